@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TolvaneCore/Settings/APIKeyStore.h"
+
+#include <memory>
+
+namespace tolvane {
+
+/// Secrets in the desktop's keyring, and nowhere else. Any thread may use it, and copies share what they know.
+///
+/// The keyring can block or prompt, so answers are remembered. Writing, `refresh` and the first read of an account
+/// go to the keyring and belong in the background; after a `refresh`, no read blocks.
+class KeychainKeyStore final : public APIKeyStore {
+public:
+    explicit KeychainKeyStore(QString service);
+
+    [[nodiscard]] const QString& service() const { return m_service; }
+
+    [[nodiscard]] std::optional<QString> key(APIKeyName name) const override { return value(rawValue(name)); }
+    [[nodiscard]] std::optional<QString> inviteCode() const override { return value(inviteCodeAccount); }
+    [[nodiscard]] std::optional<QString> sessionToken() const override { return value(sessionTokenAccount); }
+    [[nodiscard]] std::optional<QString> value(const QString& account) const;
+
+    /// Stores the trimmed secret, or removes the item when nothing is left of it. On false the old secret stays.
+    [[nodiscard]] bool set(const std::optional<QString>& secret, const QString& account) const;
+    [[nodiscard]] bool set(const std::optional<QString>& secret, APIKeyName name) const;
+    [[nodiscard]] bool setInviteCode(const std::optional<QString>& code) const;
+    [[nodiscard]] bool setSessionToken(const std::optional<QString>& token) const;
+
+    /// Reads every account again. Returns whether the keyring answered; if not, what was known is kept.
+    bool refresh() const;
+
+    /// Moves the service keys that we lack out of an earlier version's keyring service.
+    void migrateLegacy(const QString& legacyService) const;
+
+private:
+    class Cache;
+
+    bool fetch(const QString& account) const;
+
+    QString m_service;
+    std::shared_ptr<Cache> m_cache;
+};
+
+} // namespace tolvane

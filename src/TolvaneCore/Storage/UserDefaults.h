@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QSettings>
+
+namespace tolvane {
+
+/// The few flags that belong to the user rather than to a data directory.
+[[nodiscard]] inline QSettings userDefaults()
+{
+    return QSettings("Tolvane", "Tolvane");
+}
+
+} // namespace tolvane

@@ -1,0 +1,132 @@
+#include "TolvanePlatform/Base/Files.h"
+
+#include "TolvanePlatform/Base/AtomicFile.h"
+#include "TolvanePlatform/Base/Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvane::Files {
+namespace {
+
+std::filesystem::path native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+void throwIfSet(const std::error_code& error)
+{
+    if (error)
+        throw SystemError(error.value());
+}
+
+/// 0 when something is at `path`, else the reason why not.
+int lookUp(const QString& path)
+{
+    struct stat status {};
+    const auto name = native(path);
+    return ::lstat(name.c_str(), &status) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+QString join(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+QString name(const QString& path)
+{
+    return path.section(u'/', -1, -1, QString::SectionSkipEmpty);
+}
+
+QString parent(const QString& path)
+{
+    return QFileInfo(path).path();
+}
+
+bool exists(const QString& path)
+{
+    return lookUp(path) == 0;
+}
+
+bool isAbsent(const QString& path)
+{
+    return lookUp(path) == ENOENT;
+}
+
+QByteArray read(const QString& path)
+{
+    const auto file = FileDescriptor::open(path, O_RDONLY);
+    // One byte more than announced, so that the end shows without growing the buffer.
+    QByteArray bytes(file.size() + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (const auto count = file.read(std::span(bytes.data(), bytes.size()).subspan(filled))) {
+        filled += static_cast<qsizetype>(count);
+        if (filled == bytes.size())
+            bytes.resize(filled * 2);
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
+void write(const QString& path, QByteArrayView bytes)
+{
+    AtomicFile file(path);
+    file.write(bytes);
+    file.commit();
+}
+
+void move(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(native(from), native(to), error);
+    throwIfSet(error);
+}
+
+void remove(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::remove_all(native(path), error);
+    throwIfSet(error);
+}
+
+void makeFolder(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return;
+    if (const QString above = parent(path); above != path && isAbsent(above))
+        makeFolder(above);
+    const auto name = native(path);
+    const int error = ::mkdir(name.c_str(), S_IRWXU) == 0 ? 0 : errno;
+    if (error != 0 && !QFileInfo(path).isDir())
+        throw SystemError(error);
+}
+
+QStringList list(const QString& folder)
+{
+    QStringList names;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(native(folder), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+        names.append(QFile::decodeName(entry->path().filename().c_str()));
+    throwIfSet(error);
+    names.sort();
+    return names;
+}
+
+void syncFolder(const QString& folder) noexcept
+{
+    const FileDescriptor file(::open(native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (file.isOpen())
+        ::fsync(file.get());
+}
+
+} // namespace tolvane::Files
