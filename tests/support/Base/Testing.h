@@ -29,10 +29,12 @@ void PrintTo(const QJsonObject& json, std::ostream* stream);
 
 namespace tolvane {
 
+using ::operator<<;
+
 template <HasRawValues Enum>
-void PrintTo(Enum value, std::ostream* stream)
+std::ostream& operator<<(std::ostream& stream, Enum value)
 {
-    *stream << rawValue(value);
+    return stream << rawValue(value).toStdString();
 }
 
 /// Runs the event loop until `condition` holds. The limit is generous: only a failing test ever reaches it.
