@@ -1,6 +1,6 @@
 #include "TolvaneCore/Text/Characters.h"
 
-#include <QTextBoundaryFinder>
+#include "TolvanePlatform/Language/Graphemes.h"
 
 #include <algorithm>
 
@@ -27,16 +27,8 @@ void forEachCharacter(QStringView text, Visit visit)
         while (!isSureBoundary(text, end))
             ++end;
         const QStringView stretch = text.sliced(start, end - start);
-        if (stretch.size() == 1) {
-            if (!visit(stretch))
-                return;
-            continue;
-        }
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, stretch);
-        for (qsizetype from = 0, to = finder.toNextBoundary(); to > 0; from = to, to = finder.toNextBoundary()) {
-            if (!visit(stretch.sliced(from, to - from)))
-                return;
-        }
+        if (!(stretch.size() == 1 ? visit(stretch) : forEachGrapheme(stretch, visit)))
+            return;
     }
 }
 

@@ -1,7 +1,8 @@
 #include "TolvaneCore/Diagnostics/ActionTimer.h"
+
 #include "support/Base/TestClock.h"
-#include "support/Diagnostics/RecordedDiagnostics.h"
 #include "support/Base/Testing.h"
+#include "support/Diagnostics/RecordedDiagnostics.h"
 
 namespace tolvane {
 namespace {

@@ -4,8 +4,8 @@
 #include "TolvaneCore/Diagnostics/IssueThrottle.h"
 #include "TolvaneCore/Storage/Json.h"
 #include "TolvanePlatform/Base/Cancellation.h"
-#include "support/Diagnostics/RecordedDiagnostics.h"
 #include "support/Base/Testing.h"
+#include "support/Diagnostics/RecordedDiagnostics.h"
 
 namespace tolvane {
 namespace {
@@ -22,7 +22,8 @@ const QByteArray failedFinish = R"({"action":{"_0":"dictation_finish","_1":"fail
 const QByteArray unansweredStart =
     R"({"action":{"_0":"meeting_start","_1":"no_response","afterTimeout":false,"screen":"meeting","seconds":11}})";
 const QByteArray problem = R"({"problem":{"_0":{"name":"net.url","number":-1009},"screen":"note_detail"}})";
-const QByteArray sample = R"({"keyboardSample":{"_0":{"appearSeconds":0.2,"coldStart":true,"memoryMB":0,"touchP95":0.08}}})";
+const QByteArray sample =
+    R"({"keyboardSample":{"_0":{"appearSeconds":0.2,"coldStart":true,"memoryMB":0,"touchP95":0.08}}})";
 
 TEST(DiagnosticsCode, ClassifiesErrorsAndSparesCancellations)
 {
@@ -31,7 +32,8 @@ TEST(DiagnosticsCode, ClassifiesErrorsAndSparesCancellations)
     const auto cancelled = std::make_exception_ptr(CancellationError());
 
     EXPECT_EQ(DiagnosticsCode::of(SystemError(ENOSPC)), (DiagnosticsCode{Name::sysPOSIX, ENOSPC}));
-    EXPECT_EQ(DiagnosticsCode::outcome(unknown), (DiagnosticsOutcome{DiagnosticsResult::failed, DiagnosticsCode{Name::other}}));
+    EXPECT_EQ(DiagnosticsCode::outcome(unknown),
+              (DiagnosticsOutcome{DiagnosticsResult::failed, DiagnosticsCode{Name::other}}));
     EXPECT_EQ(DiagnosticsCode::outcome(cancelled), DiagnosticsOutcome{DiagnosticsResult::cancelled});
     EXPECT_EQ(DiagnosticsCode::summaryFailure(timeout), DiagnosticsCode{Name::llmTimeout});
     EXPECT_EQ(DiagnosticsCode::summaryFailure(unknown), DiagnosticsCode{Name::summaryFailed});
@@ -40,7 +42,8 @@ TEST(DiagnosticsCode, ClassifiesErrorsAndSparesCancellations)
 
 TEST(DiagnosticsEvent, KeepsItsStoredForm)
 {
-    for (const QByteArray& json : {failedFinish, unansweredStart, problem, sample, QByteArray(R"({"appStart":{"seconds":1}})")})
+    for (const QByteArray& json :
+         {failedFinish, unansweredStart, problem, sample, QByteArray(R"({"appStart":{"seconds":1}})")})
         EXPECT_EQ(Json::toBytes(eventFrom(json)), json);
     EXPECT_THROW(eventFrom(R"({"appStart":{"seconds":1},"problem":{}})"), Json::JsonError);
 }
@@ -48,8 +51,10 @@ TEST(DiagnosticsEvent, KeepsItsStoredForm)
 TEST(DiagnosticsIssue, SaysOnlyVocabularyAndComesBackFromItsTags)
 {
     const std::array<QString, 4> cases[]{
-        {failedFinish, "dictation_finish failed: stt.http 503 (overlay)", "tolvane|dictation_finish|stt.http 503|overlay", "stt.http 503"},
-        {unansweredStart, "meeting_start no_response (meeting)", "tolvane|meeting_start|no_response|meeting", "meeting_start.no_response"},
+        {failedFinish, "dictation_finish failed: stt.http 503 (overlay)",
+         "tolvane|dictation_finish|stt.http 503|overlay", "stt.http 503"},
+        {unansweredStart, "meeting_start no_response (meeting)", "tolvane|meeting_start|no_response|meeting",
+         "meeting_start.no_response"},
         {problem, "problem: net.url -1009 (note_detail)", "tolvane|problem|net.url -1009|note_detail", "net.url -1009"},
     };
     for (const auto& [json, message, fingerprint, throttleKey] : cases) {
@@ -65,7 +70,7 @@ TEST(DiagnosticsIssue, ForeignTagsDescribeNone)
 {
     const auto valid = DiagnosticsIssue::fromEvent(eventFrom(failedFinish)).value().tags();
     const std::pair<QString, std::optional<QString>> changes[]{
-        {"tolvane.screen", {}}, {"tolvane.screen", "Overlay"}, {"tolvane.result", "ok"}, {"tolvane.result", {}},
+        {"tolvane.screen", {}}, {"tolvane.screen", "Overlay"}, {"tolvane.result", "ok"},       {"tolvane.result", {}},
         {"tolvane.action", {}}, {"tolvane.code", "my secret"}, {"tolvane.code_number", "12a"},
     };
     for (const auto& [key, value] : changes) {
@@ -108,7 +113,8 @@ TEST(DiagnosticsMetric, MeasuresOnlyWhatAnEventHolds)
 TEST(DiagnosticsConfig, NeedsAnEndpointAndAllowsTestsOnlyInDevelopment)
 {
     EXPECT_EQ(DiagnosticsConfig::fromInfo({{"TolvaneSentryDSN", " \n"}}, "app"), std::nullopt);
-    EXPECT_EQ(DiagnosticsConfig::fromInfo({{"TolvaneSentryDSN", " key\n"}, {"TolvaneSentryEnvironment", "Production"}}, "app"),
+    EXPECT_EQ(DiagnosticsConfig::fromInfo({{"TolvaneSentryDSN", " key\n"}, {"TolvaneSentryEnvironment", "Production"}},
+                                          "app"),
               (DiagnosticsConfig{"key", "development", "app@0+0"}));
 
     const QStringList arguments{"tolvane", "-TolvaneDiagnosticsTest", "hang"};

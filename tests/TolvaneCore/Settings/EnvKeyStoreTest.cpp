@@ -1,4 +1,5 @@
 #include "TolvaneCore/Settings/EnvKeyStore.h"
+
 #include "TolvaneCore/Settings/OverridingKeyStore.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/Sandbox.h"
@@ -12,7 +13,8 @@ TEST(EnvKeyStore, ParsesShellLikeLines)
     const auto values = EnvKeyStore::parse("export A = 'abc'   # mine\r\n# B=no\nno equals\nC=ab#cd\nD='ab #cd'\n"
                                            "E=\"\"\nF='\nG=first\nG=a=b");
 
-    EXPECT_EQ(values, (EnvKeyStore::Values{{"A", "abc"}, {"C", "ab#cd"}, {"D", "'ab"}, {"E", ""}, {"F", "'"}, {"G", "a=b"}}));
+    EXPECT_EQ(values,
+              (EnvKeyStore::Values{{"A", "abc"}, {"C", "ab#cd"}, {"D", "'ab"}, {"E", ""}, {"F", "'"}, {"G", "a=b"}}));
 }
 
 TEST(EnvKeyStore, TakesOneFileAndThenTheEnvironment)

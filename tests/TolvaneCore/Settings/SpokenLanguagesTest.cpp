@@ -1,4 +1,5 @@
 #include "TolvaneCore/Settings/SpokenLanguages.h"
+
 #include "TolvaneCore/Settings/RecordingLanguage.h"
 #include "TolvaneCore/Text/Pattern.h"
 #include "support/Base/Testing.h"

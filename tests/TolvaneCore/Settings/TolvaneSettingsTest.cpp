@@ -1,4 +1,5 @@
 #include "TolvaneCore/Settings/TolvaneSettings.h"
+
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/RomanianLocale.h"
 #include "support/Base/Testing.h"

@@ -1,10 +1,12 @@
 #include "TolvaneCore/Storage/JSONFile.h"
+
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/FullDisk.h"
 #include "support/Base/LogCapture.h"
 #include "support/Base/Sandbox.h"
-#include <cmath>
 #include "support/Base/Testing.h"
+
+#include <cmath>
 
 namespace tolvane {
 namespace {
@@ -44,10 +46,10 @@ TEST(Json, HasOneStoredForm)
 
 TEST(Json, RefusesWhatDoesNotFit)
 {
-    for (const char* text : {"", "[]", "{}", R"({"count":4.5})", R"({"count":"4"})", R"({"count":1e30})", R"({"count":true})",
-                             R"({"count":1,"ratio":"x"})", R"({"count":1,"link":2})", R"({"count":1,"id":"x"})",
-                             R"({"count":1,"date":"2026-03-01T09:30:00.5Z"})", R"({"count":1,"date":"2026-03-01"})",
-                             R"({"count":1,"bytes":{"a":[256]}})"})
+    for (const char* text : {"", "[]", "{}", R"({"count":4.5})", R"({"count":"4"})", R"({"count":1e30})",
+                             R"({"count":true})", R"({"count":1,"ratio":"x"})", R"({"count":1,"link":2})",
+                             R"({"count":1,"id":"x"})", R"({"count":1,"date":"2026-03-01T09:30:00.5Z"})",
+                             R"({"count":1,"date":"2026-03-01"})", R"({"count":1,"bytes":{"a":[256]}})"})
         EXPECT_EQ(Json::tryFromBytes<Record>(text), std::nullopt) << text;
 }
 

@@ -1,4 +1,5 @@
 #include "TolvaneCore/Storage/TolvanePaths.h"
+
 #include "TolvaneCore/Storage/AppInfo.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/Sandbox.h"

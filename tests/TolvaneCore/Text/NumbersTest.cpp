@@ -1,7 +1,9 @@
 #include "TolvaneCore/Text/Numbers.h"
+
 #include "support/Base/RomanianLocale.h"
-#include <cmath>
 #include "support/Base/Testing.h"
+
+#include <cmath>
 
 namespace tolvane {
 namespace {

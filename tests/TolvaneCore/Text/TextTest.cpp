@@ -1,10 +1,10 @@
 #include "TolvaneCore/Text/Characters.h"
+#include "TolvaneCore/Text/Hashing.h"
+#include "TolvaneCore/Text/Letters.h"
 #include "TolvaneCore/Text/Pattern.h"
 #include "TolvaneCore/Text/Unicode.h"
 #include "TolvaneCore/Text/Whitespace.h"
 #include "TolvaneCore/Text/WordCount.h"
-#include "TolvaneCore/Text/Letters.h"
-#include "TolvaneCore/Text/Hashing.h"
 #include "support/Base/Testing.h"
 
 namespace tolvane {
@@ -40,7 +40,8 @@ TEST(Unicode, EquivalentSpellingsAreEqualAndBadBytesAreNoText)
 
 TEST(WordCount, CountsWordsInEveryScript)
 {
-    const std::pair<QString, int> cases[]{{"", 0}, {"hello world", 2}, {"— ,", 0}, {"42", 1}, {"東京", 1}, {"東京都", 2}, {"東京abc", 2}, {"東京。 😀", 1}};
+    const std::pair<QString, int> cases[]{{"", 0},     {"hello world", 2}, {"— ,", 0},     {"42", 1},
+                                          {"東京", 1}, {"東京都", 2},      {"東京abc", 2}, {"東京。 😀", 1}};
     for (const auto& [text, words] : cases)
         EXPECT_EQ(Text::wordCount(text), words) << text;
 }

@@ -4,8 +4,9 @@
 #include "TolvanePlatform/Base/SerialQueue.h"
 #include "TolvanePlatform/Base/Timer.h"
 #include "support/Base/TestClock.h"
-#include <limits>
 #include "support/Base/Testing.h"
+
+#include <limits>
 
 namespace tolvane {
 namespace {
@@ -19,12 +20,14 @@ TEST(Background, HandsValuesAndErrorsToTheMainThread)
     QString failure;
     const auto mainThread = std::this_thread::get_id();
 
-    runInBackground(&receiver, [](const std::stop_token&) { return std::make_unique<int>(7); },
+    runInBackground(
+        &receiver, [](const std::stop_token&) { return std::make_unique<int>(7); },
         [&](Result<std::unique_ptr<int>> result) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             value = *result.take();
         });
-    runInBackground(&receiver, [](const std::stop_token&) { throw Error("broken"); },
+    runInBackground(
+        &receiver, [](const std::stop_token&) { throw Error("broken"); },
         [&](const Result<void>& result) { failure = describe(result.error()); });
 
     ASSERT_TRUE(waitFor([&] { return value && !failure.isEmpty(); }));
@@ -36,7 +39,9 @@ TEST(Background, ADestroyedReceiverStopsTheWorkAndHearsNothing)
 {
     auto receiver = std::make_unique<QObject>();
     const auto stopped = std::make_shared<std::atomic<bool>>(false);
-    runInBackground(receiver.get(), [stopped](const std::stop_token& stop) { *stopped = !Clock::system().waitUntil(forever, stop); },
+    runInBackground(
+        receiver.get(),
+        [stopped](const std::stop_token& stop) { *stopped = !Clock::system().waitUntil(forever, stop); },
         [](const Result<void>&) { ADD_FAILURE() << "The receiver is gone"; });
 
     receiver.reset();

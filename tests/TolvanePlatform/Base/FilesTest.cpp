@@ -1,8 +1,10 @@
 #include "TolvanePlatform/Base/Files.h"
+
 #include "support/Base/FullDisk.h"
 #include "support/Base/Sandbox.h"
-#include <QFile>
 #include "support/Base/Testing.h"
+
+#include <QFile>
 
 namespace tolvane {
 namespace {
