@@ -1,0 +1,74 @@
+#include "TolvanePlatform/Desktop/AtSpi/FocusTracker.h"
+
+#include <QUuid>
+
+namespace tolvane::AtSpi {
+namespace {
+
+QString busAddress()
+{
+    constexpr int limitMilliseconds = 1500;
+    const auto request = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+    return resultOf(QDBusConnection::sessionBus().call(request, QDBus::Block, limitMilliseconds)).toString();
+}
+
+} // namespace
+
+FocusTracker::~FocusTracker()
+{
+    leaveBus();
+}
+
+void FocusTracker::connectToBus()
+{
+    if (const auto current = bus(); current && current->isConnected())
+        return;
+    leaveBus();
+    const QString address = busAddress();
+    if (address.isEmpty())
+        return;
+
+    QDBusConnection joined = QDBusConnection::connectToBus(address, QUuid::createUuid().toString());
+    joined.connect({}, {}, "org.a11y.atspi.Event.Object", "StateChanged", {"focused"}, {}, this,
+                   SLOT(focusChanged(QDBusMessage)));
+    // Applications send only the events that somebody has asked for.
+    Node{joined, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry"}.call(
+        "Registry", "RegisterEvent", {"object:state-changed:focused", QStringList(), QString("")});
+    const std::scoped_lock lock(m_mutex);
+    m_bus = joined;
+}
+
+std::optional<QDBusConnection> FocusTracker::bus() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_bus;
+}
+
+std::shared_ptr<Element> FocusTracker::lastFocused() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_focused;
+}
+
+void FocusTracker::remember(std::shared_ptr<Element> element)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_focused = std::move(element);
+}
+
+void FocusTracker::focusChanged(const QDBusMessage& event)
+{
+    const bool didGain = event.arguments().value(1).toInt() != 0;
+    if (const auto current = bus(); current && didGain)
+        remember(std::make_shared<Element>(Node{*current, event.service(), event.path()}));
+}
+
+void FocusTracker::leaveBus()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_focused.reset();
+    if (const auto left = std::exchange(m_bus, std::nullopt))
+        QDBusConnection::disconnectFromBus(left->name());
+}
+
+} // namespace tolvane::AtSpi
