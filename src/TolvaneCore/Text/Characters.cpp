@@ -113,6 +113,14 @@ QString dropLast(QStringView text, qsizetype count)
     return text.chopped(unitsOfLast(text, count)).toString();
 }
 
+QString window(QStringView text, qsizetype caret, qsizetype radius)
+{
+    caret = std::clamp<qsizetype>(caret, 0, text.size());
+    if (count(text.first(caret)) + count(text.sliced(caret)) != count(text))
+        caret = text.size();
+    return suffix(text.first(caret), radius) + prefix(text.sliced(caret), radius);
+}
+
 char32_t firstScalar(QStringView text)
 {
     if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())

@@ -24,6 +24,10 @@ namespace tolvane::Text {
 [[nodiscard]] QString dropFirst(QStringView text, qsizetype count = 1);
 [[nodiscard]] QString dropLast(QStringView text, qsizetype count = 1);
 
+/// Up to `radius` characters on either side of `caret`, which is in UTF-16 units. A caret inside a character counts
+/// as the end of the text.
+[[nodiscard]] QString window(QStringView text, qsizetype caret, qsizetype radius);
+
 /// The first Unicode scalar, which decides a character's class; 0 for an empty text.
 [[nodiscard]] char32_t firstScalar(QStringView text);
 

@@ -13,8 +13,11 @@ void FileViewer::showInFolder(const QString& path)
 {
     const QFileInfo file(path);
     const QString address = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
-    const SessionBusCall call{"org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
-                              "org.freedesktop.FileManager1", "ShowItems", {QStringList{address}, QString("")}};
+    const SessionBusCall call{"org.freedesktop.FileManager1",
+                              "/org/freedesktop/FileManager1",
+                              "org.freedesktop.FileManager1",
+                              "ShowItems",
+                              {QStringList{address}, QString("")}};
     call.send(QCoreApplication::instance(), [folder = file.absolutePath()](const std::optional<QVariantList>& reply) {
         if (!reply)
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));

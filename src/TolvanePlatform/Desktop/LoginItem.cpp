@@ -11,7 +11,8 @@ namespace {
 
 QString entryPath()
 {
-    return Files::join(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), "autostart/tolvane.desktop");
+    return Files::join(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                       "autostart/tolvane.desktop");
 }
 
 /// One word of a command line, escaped for the command and then again for the file that holds it.

@@ -22,7 +22,8 @@ QString WindowKeys::characters(const QKeyEvent& key)
 {
     // Qt numbers a key that types by its character, and all others from beyond Unicode.
     const auto character = static_cast<char32_t>(key.key());
-    return character <= QChar::LastValidCodePoint && QChar::isPrint(character) ? QString::fromUcs4(&character, 1) : QString();
+    return character <= QChar::LastValidCodePoint && QChar::isPrint(character) ? QString::fromUcs4(&character, 1)
+                                                                               : QString();
 }
 
 } // namespace tolvane

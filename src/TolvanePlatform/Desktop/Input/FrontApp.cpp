@@ -55,8 +55,9 @@ constexpr KnownApplication knownApplications[]{
     {"com.mitchellh.ghostty", "ghostty com.mitchellh.ghostty", pastesClipboard},
     {"dev.warp.Warp-Stable", "dev.warp.warp", pastesClipboard},
     {anyTerminal, "xterm uxterm koi8rxterm urxvt rxvt mlterm eterm aterm", pastesPrimary},
-    {anyTerminal, "konsole yakuake alacritty kitty tilix guake tilda sakura st st-256color kgx org.gnome.console "
-                  "ptyxis org.gnome.ptyxis blackbox com.raggesilver.blackbox contour rio hyper tabby termite termit",
+    {anyTerminal,
+     "konsole yakuake alacritty kitty tilix guake tilda sakura st st-256color kgx org.gnome.console "
+     "ptyxis org.gnome.ptyxis blackbox com.raggesilver.blackbox contour rio hyper tabby termite termit",
      pastesClipboard},
 };
 
@@ -70,7 +71,8 @@ bool soundsLikeTerminal(const QString& windowClass)
 QString readableName(const QString& windowClass)
 {
     const bool isReversedDomain = windowClass.count(u'.') >= 2;
-    QStringList words = (isReversedDomain ? windowClass.section(u'.', -1) : windowClass).split(u'-', Qt::SkipEmptyParts);
+    QStringList words =
+        (isReversedDomain ? windowClass.section(u'.', -1) : windowClass).split(u'-', Qt::SkipEmptyParts);
     for (QString& word : words)
         word[0] = word[0].toUpper();
     return words.isEmpty() ? windowClass : words.join(u' ');

@@ -9,8 +9,7 @@ EventThread::EventThread(const Connection& connection, std::function<void(const 
           while (const Event event{xcb_wait_for_event(connection.get())})
               handler(*event);
       })
-{
-}
+{}
 
 EventThread::~EventThread()
 {

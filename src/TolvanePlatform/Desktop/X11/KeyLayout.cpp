@@ -30,7 +30,8 @@ KeyLayout::KeyLayout(const Connection& connection, int group) : m_group(group)
     const xcb_setup_t* setup = xcb_get_setup(connection.get());
     m_firstKey = setup->min_keycode;
     const int count = setup->max_keycode - m_firstKey + 1;
-    if (const auto typed = connection.ask(xcb_get_keyboard_mapping, xcb_get_keyboard_mapping_reply, m_firstKey, count)) {
+    if (const auto typed =
+            connection.ask(xcb_get_keyboard_mapping, xcb_get_keyboard_mapping_reply, m_firstKey, count)) {
         const xcb_keysym_t* row = xcb_get_keyboard_mapping_keysyms(typed.get());
         for (int key = 0; key < count; ++key, row += typed->keysyms_per_keycode)
             m_symbols.emplace_back(row, row + typed->keysyms_per_keycode);

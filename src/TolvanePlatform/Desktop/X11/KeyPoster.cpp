@@ -30,8 +30,7 @@ std::vector<NamedKey> keysOf(Keyboard::Chord chord)
 } // namespace
 
 KeyPoster::KeyPoster(const Connection& connection) : m_connection(connection), m_isAvailable(isAvailableOn(connection))
-{
-}
+{}
 
 bool KeyPoster::isAvailableOn(const Connection& connection)
 {

@@ -17,7 +17,8 @@ bool SelectionOwner::offer(const PasteboardSnapshot& contents, xcb_timestamp_t n
     const std::scoped_lock lock(m_mutex);
     m_forms.clear();
     for (const PasteboardSnapshot::Form& form : contents.forms)
-        m_forms.emplace_back(m_connection.atom(form.name), Property{m_connection.atom(form.type), form.bitsPerUnit, form.data});
+        m_forms.emplace_back(m_connection.atom(form.name),
+                             Property{m_connection.atom(form.type), form.bitsPerUnit, form.data});
     m_ownedSince = now;
     const xcb_window_t owner = m_forms.empty() ? XCB_NONE : m_window;
     xcb_set_selection_owner(m_connection.get(), owner, m_selection, now);

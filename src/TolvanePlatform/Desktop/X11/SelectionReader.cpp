@@ -13,7 +13,8 @@ constexpr Seconds readingLimit = 2s;
 /// Some targets are about the selection, or commands to its owner, rather than forms of its contents.
 bool isContents(const QByteArray& target)
 {
-    static const QByteArrayList others{"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "DELETE", "INSERT_SELECTION", "INSERT_PROPERTY"};
+    static const QByteArrayList others{"TARGETS", "MULTIPLE",         "TIMESTAMP",      "SAVE_TARGETS",
+                                       "DELETE",  "INSERT_SELECTION", "INSERT_PROPERTY"};
     return !target.isEmpty() && !others.contains(target);
 }
 

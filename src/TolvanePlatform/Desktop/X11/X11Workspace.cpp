@@ -46,7 +46,8 @@ public:
     {
         // Window managers refuse an application that pushes itself forward, but obey a tool that acts for the user.
         constexpr quint32 onBehalfOfUser = 2;
-        m_connection.send(m_connection.root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        m_connection.send(m_connection.root(),
+                          XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                           message(app.window, m_activeWindow, {.data32 = {onBehalfOfUser, XCB_CURRENT_TIME}}));
     }
 
