@@ -89,7 +89,8 @@ std::optional<double> AccountUsage::meetingsShare() const
 {
     if (!meetingSecondsUsed || !meetingSecondsIncluded || *meetingSecondsIncluded < 1)
         return std::nullopt;
-    return std::clamp(static_cast<double>(*meetingSecondsUsed) / static_cast<double>(*meetingSecondsIncluded), 0.0, 1.0);
+    return std::clamp(static_cast<double>(*meetingSecondsUsed) / static_cast<double>(*meetingSecondsIncluded), 0.0,
+                      1.0);
 }
 
 std::optional<QString> AccountUsage::meetingTimeText() const

@@ -13,7 +13,8 @@ TranscriptionError::TranscriptionError(Kind kind, QString description, Diagnosti
 
 TranscriptionError TranscriptionError::missingKey(const QString& provider)
 {
-    return {Kind::missingKey, localized("The API key for %1 is missing").arg(provider), {Name::sttMissingKey}, provider};
+    return {
+        Kind::missingKey, localized("The API key for %1 is missing").arg(provider), {Name::sttMissingKey}, provider};
 }
 
 TranscriptionError TranscriptionError::connection(const QString& message)
