@@ -1,0 +1,23 @@
+#include "TolvaneCore/Audio/ChunkFeed.h"
+
+#include "TolvaneCore/Audio/TargetAudio.h"
+
+namespace tolvane {
+
+void ChunkFeed::append(QByteArrayView pcm)
+{
+    for (const QByteArray& chunk : m_chunker.append(pcm)) {
+        if (m_onChunk)
+            m_onChunk(chunk);
+        if (m_onLevel)
+            m_onLevel(TargetAudio::level(chunk));
+    }
+}
+
+void ChunkFeed::flush()
+{
+    if (const auto remainder = m_chunker.flush(); remainder && m_onChunk)
+        m_onChunk(*remainder);
+}
+
+} // namespace tolvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TolvaneCore/Audio/TargetAudio.h"
+#include "TolvanePlatform/Base/Time.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+/// Buffers of signed 16-bit little-endian mono samples. An odd last byte is no sample, a window is 50 ms, and a rate
+/// is at least 20.
+namespace tolvane::PCM {
+
+[[nodiscard]] Seconds seconds(QByteArrayView pcm, int sampleRate = TargetAudio::sampleRate);
+
+/// The root mean square, where full scale is 1.
+[[nodiscard]] double rms(QByteArrayView pcm);
+
+/// The `rms` of the loudest window.
+[[nodiscard]] double peakLevel(QByteArrayView pcm, int sampleRate = TargetAudio::sampleRate);
+
+/// The voiced stretch with `padding` around it. A buffer too short or too even to judge comes back whole.
+[[nodiscard]] QByteArray trimSilence(const QByteArray& pcm, int sampleRate, Seconds padding);
+
+/// One or more pieces of at most `maxSeconds`, each cut at the quietest point of its last `searchSeconds`.
+/// Both count in whole seconds.
+[[nodiscard]] std::vector<QByteArray> split(const QByteArray& pcm, Seconds maxSeconds, Seconds searchSeconds,
+                                            int sampleRate = TargetAudio::sampleRate);
+
+/// A complete WAV file.
+[[nodiscard]] QByteArray wav(QByteArrayView pcm, int sampleRate = TargetAudio::sampleRate);
+
+} // namespace tolvane::PCM
