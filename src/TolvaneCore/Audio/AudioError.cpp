@@ -6,8 +6,7 @@ namespace tolvane {
 
 AudioError::AudioError(Kind kind, DiagnosticsCode::Name code, QString description)
     : CodedError(std::move(description), {code}), m_kind(kind)
-{
-}
+{}
 
 AudioError AudioError::file(const QString& reason)
 {

@@ -24,8 +24,7 @@ AudioFileStream::AudioFileStream(const QString& path, Seconds blockSeconds)
     : m_blockSamples(Numbers::toInteger(blockSeconds.count() * TargetAudio::sampleRate)),
       m_duration(withAudioErrors([&] { return AudioDecoder::duration(path); })),
       m_decoder(withAudioErrors([&] { return std::make_unique<AudioDecoder>(path, TargetAudio::sampleRate); }))
-{
-}
+{}
 
 AudioFileStream::~AudioFileStream() = default;
 

@@ -44,8 +44,7 @@ class MonoReader {
 public:
     MonoReader(const QString& path, double rate)
         : m_path(path), m_decoder(reading(path, [&] { return std::make_unique<AudioDecoder>(path, rate); }))
-    {
-    }
+    {}
 
     /// Puts silence before the track, or drops its beginning when `samples` is negative.
     void delayBy(double samples)

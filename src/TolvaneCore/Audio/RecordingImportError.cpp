@@ -8,14 +8,14 @@ namespace tolvane {
 RecordingImportError::RecordingImportError(Kind kind, DiagnosticsCode::Name code, QString description, QString message,
                                            double hours)
     : CodedError(std::move(description), {code}), m_kind(kind), m_message(std::move(message)), m_hours(hours)
-{
-}
+{}
 
 RecordingImportError RecordingImportError::unreadable(const QString& message)
 {
-    return {Kind::unreadable, DiagnosticsCode::Name::importUnreadable,
-            localized("This audio format can't be read. Try a recording from Voice Memos or the call recording in Notes."),
-            message};
+    return {
+        Kind::unreadable, DiagnosticsCode::Name::importUnreadable,
+        localized("This audio format can't be read. Try a recording from Voice Memos or the call recording in Notes."),
+        message};
 }
 
 RecordingImportError RecordingImportError::tooLong(double hours)
