@@ -29,6 +29,7 @@ public:
     ~SingleInstance() override;
 
     /// Waits a few seconds at most, for a first process that is just starting or just ending.
+    /// The application object must exist.
     [[nodiscard]] Outcome claim(const QStringList& arguments);
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "TolvanePlatform/Desktop/TerminationRequests.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -33,6 +34,7 @@ void handleWith(void (*handler)(int))
 
 TerminationRequests::TerminationRequests()
 {
+    QCoreApplication::instance()->installEventFilter(this);
     if (wakeUp < 0)
         wakeUp = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wakeUp < 0)
@@ -47,6 +49,15 @@ TerminationRequests::TerminationRequests()
 TerminationRequests::~TerminationRequests()
 {
     handleWith(SIG_DFL);
+}
+
+bool TerminationRequests::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::Quit)
+        return false;
+    event->ignore();
+    QMetaObject::invokeMethod(this, &TerminationRequests::requested, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace tolvane

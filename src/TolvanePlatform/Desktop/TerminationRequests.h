@@ -4,8 +4,8 @@
 
 namespace tolvane {
 
-/// While it lives, SIGTERM, SIGINT and SIGHUP ask the program to quit instead of killing it. A desktop session that
-/// ends sends one of them. One at a time.
+/// While it lives, nothing ends the program without asking: SIGTERM, SIGINT, SIGHUP, the end of the desktop session
+/// and `QCoreApplication::quit()` all become a request. Grant it with `QCoreApplication::exit()`. One at a time.
 class TerminationRequests : public QObject {
     Q_OBJECT
 
@@ -16,6 +16,9 @@ public:
 Q_SIGNALS:
     /// Comes from the event loop.
     void requested();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace tolvane

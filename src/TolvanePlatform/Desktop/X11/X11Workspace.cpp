@@ -56,8 +56,10 @@ public:
         if (std::ranges::count(m_connection.property(app.window, m_protocols).words(), m_ping) == 0)
             return true;
         // The answer goes to the root window, amid news of every window that moves, so we listen only meanwhile.
+        // Toolkits differ in the mask they send it with.
+        constexpr quint32 answers = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         const std::scoped_lock oneAtATime(m_pinging);
-        m_connection.listen(m_connection.root(), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+        m_connection.listen(m_connection.root(), XCB_EVENT_MASK_PROPERTY_CHANGE | answers);
         const bool didAnswer = ping(app.window);
         m_connection.listen(m_connection.root(), XCB_EVENT_MASK_PROPERTY_CHANGE);
         return didAnswer;
@@ -66,7 +68,7 @@ public:
 private:
     bool ping(xcb_window_t window)
     {
-        // Toolkits take the stamp for the server's time and keep the highest, so a small count does no harm.
+        // The stamp comes back unchanged, which tells this answer from a late one.
         const quint32 stamp = ++m_pings;
         m_connection.send(window, XCB_EVENT_MASK_NO_EVENT,
                           message(window, m_protocols, {.data32 = {m_ping, stamp, window}}));
