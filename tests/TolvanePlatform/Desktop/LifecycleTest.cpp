@@ -20,7 +20,8 @@ TEST(SingleInstance, ALaterLaunchHandsOverByAnyPathUntilTheFirstEnds)
     std::optional<SingleInstance> running(directory);
     ASSERT_EQ(running->claim({}), first);
     std::vector<QStringList> launches;
-    QObject::connect(&*running, &SingleInstance::reopened, [&](const QStringList& arguments) { launches.push_back(arguments); });
+    QObject::connect(&*running, &SingleInstance::reopened,
+                     [&](const QStringList& arguments) { launches.push_back(arguments); });
 
     const QStringList arguments{"--open-settings", "două\nrânduri", ""};
     QFile::link(directory, scratchPath("link"));

@@ -76,7 +76,8 @@ TEST(Appearance, TheSettingsDaemonHoldsOverTheSettingsFile)
 
     const QByteArray header = QByteArray::fromHex("00000000 01000000 02000000");
     const QByteArray text = QByteArray::fromHex("01000300 612f6200 00000000 05000000 68656c6c 6f000000");
-    const QByteArray animations = QByteArray::fromHex("00001400") + "Gtk/EnableAnimations" + QByteArray::fromHex("00000000 01000000");
+    const QByteArray animations =
+        QByteArray::fromHex("00001400") + "Gtk/EnableAnimations" + QByteArray::fromHex("00000000 01000000");
     const X11::Connection daemon;
     const xcb_window_t window = daemon.createWindow();
     const xcb_atom_t settings = daemon.atom("_XSETTINGS_SETTINGS");

@@ -25,7 +25,8 @@ TEST(WindowKeys, GivesWhatSettingsStore)
         return QKeyEvent(type, key, modifiers, scanCode, 0, 0);
     };
     EXPECT_EQ(WindowKeys::event(key(QEvent::KeyPress, Qt::Key_AltGr, {}, 108)), (KeyEvent{flagsChanged, 61, 0x40}));
-    EXPECT_EQ(WindowKeys::event(key(QEvent::KeyRelease, Qt::Key_Meta, Qt::MetaModifier, 134)), (KeyEvent{flagsChanged, 54, 0}));
+    EXPECT_EQ(WindowKeys::event(key(QEvent::KeyRelease, Qt::Key_Meta, Qt::MetaModifier, 134)),
+              (KeyEvent{flagsChanged, 54, 0}));
 
     const QKeyEvent letter = key(QEvent::KeyPress, Qt::Key_K, Qt::AltModifier | Qt::KeypadModifier, 45);
     EXPECT_EQ(WindowKeys::event(letter), (KeyEvent{keyDown, 40, 0x80000}));

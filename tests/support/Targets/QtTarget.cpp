@@ -11,7 +11,8 @@ namespace {
 QStringList argumentsFor(const QtTarget::Options& options)
 {
     const QStringList fields{"text", "line", "password"};
-    return {fields[static_cast<int>(options.field)], options.windowClass, options.isAccessible ? "accessible" : "plain"};
+    return {fields[static_cast<int>(options.field)], options.windowClass,
+            options.isAccessible ? "accessible" : "plain"};
 }
 
 } // namespace
@@ -21,7 +22,8 @@ QtTarget::QtTarget(const Options& options) : TargetWindow(toolPath("target"), ar
     await("focus its field", [this] { return request("state")["fieldHasFocus"].toBool(); });
     if (options.isAccessible) {
         const auto accessibility = AtSpi::openAccessibility();
-        await("show its field", [&] { return accessibility->focusedElement(FrontApp{.pid = static_cast<qint32>(pid())}) != nullptr; });
+        await("show its field",
+              [&] { return accessibility->focusedElement(FrontApp{.pid = static_cast<qint32>(pid())}) != nullptr; });
     }
 }
 

@@ -38,12 +38,13 @@ public:
         QMetaObject::invokeMethod(m_tracker, &FocusTracker::connectToBus, Qt::BlockingQueuedConnection);
 
         const qint32 pid = front ? front->pid : 0;
-        if (auto last = m_tracker->lastFocused(); last && stillHasFocus(*last, pid))
+        auto last = m_tracker->lastFocused();
+        if (last && stillHasFocus(*last, pid))
             return last;
         const auto bus = m_tracker->bus();
         const auto node = bus && pid != 0 ? searchForFocus(*bus, pid) : std::nullopt;
         auto found = node ? std::make_shared<Element>(*node) : nullptr;
-        m_tracker->remember(found);
+        m_tracker->correct(last, found);
         return found;
     }
 

@@ -50,17 +50,22 @@ std::shared_ptr<Element> FocusTracker::lastFocused() const
     return m_focused;
 }
 
-void FocusTracker::remember(std::shared_ptr<Element> element)
+void FocusTracker::correct(const std::shared_ptr<Element>& outdated, std::shared_ptr<Element> focused)
 {
     const std::scoped_lock lock(m_mutex);
-    m_focused = std::move(element);
+    if (m_focused == outdated)
+        m_focused = std::move(focused);
 }
 
 void FocusTracker::focusChanged(const QDBusMessage& event)
 {
     const bool didGain = event.arguments().value(1).toInt() != 0;
-    if (const auto current = bus(); current && didGain)
-        remember(std::make_shared<Element>(Node{*current, event.service(), event.path()}));
+    const auto current = bus();
+    if (!current || !didGain)
+        return;
+    auto element = std::make_shared<Element>(Node{*current, event.service(), event.path()});
+    const std::scoped_lock lock(m_mutex);
+    m_focused = std::move(element);
 }
 
 void FocusTracker::leaveBus()

@@ -23,7 +23,8 @@ public:
     /// These are for any thread.
     [[nodiscard]] std::optional<QDBusConnection> bus() const;
     [[nodiscard]] std::shared_ptr<Element> lastFocused() const;
-    void remember(std::shared_ptr<Element> element);
+    /// Does nothing if an event has replaced `outdated` meanwhile.
+    void correct(const std::shared_ptr<Element>& outdated, std::shared_ptr<Element> focused);
 
 private Q_SLOTS:
     void focusChanged(const QDBusMessage& event);
