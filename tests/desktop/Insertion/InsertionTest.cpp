@@ -124,14 +124,24 @@ TEST_F(Insertion, FollowsTheFocusWithoutSearchingForIt)
         const auto element = desktop.accessibility->focusedElement(std::nullopt);
         return element ? std::optional(element->role()) : std::nullopt;
     };
-    const QtTarget login({.field = QtTarget::Field::password, .isAccessible = true});
     const Mousepad editor;
-    login.activate();
+    const QtTarget login({.field = QtTarget::Field::password, .isAccessible = true});
     EXPECT_TRUE(waitFor([&] { return focusedRole() == AccessibleElement::Role::password; }));
     editor.activate();
     EXPECT_TRUE(waitFor([&] { return focusedRole() == AccessibleElement::Role::other; }));
     const Xterm terminal;
     EXPECT_TRUE(waitFor([&] { return focusedRole() == std::nullopt; }));
+}
+
+TEST_F(Insertion, AWindowThatHasJustLostTheKeyboardGetsNothing)
+{
+    QtTarget next({});
+    QtTarget previous({.isAccessible = true});
+    next.activate();
+
+    EXPECT_EQ(insert("text").method, InsertionMethod::paste);
+    EXPECT_TRUE(waitFor([&] { return next.text() == "text"; }));
+    EXPECT_EQ(previous.text(), "");
 }
 
 TEST_F(Insertion, AFrozenApplicationLeavesTheTextOnTheClipboard)

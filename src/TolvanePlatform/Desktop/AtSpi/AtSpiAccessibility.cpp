@@ -8,11 +8,11 @@
 namespace tolvane::AtSpi {
 namespace {
 
-/// A frozen application cannot say, and then it counts whether it is still the one in front.
-bool stillHasFocus(const Element& element, qint32 frontPid)
+/// Qt claims the focus for a moment after its window has lost it. Process numbers alone cannot settle the matter,
+/// since those of a sandboxed application never match; so a password field gets the benefit of the doubt.
+bool mayBeLeftBehind(const Element& element, qint32 frontPid)
 {
-    const auto states = element.node().states();
-    return states ? states->has(State::focused) : element.pid() == frontPid;
+    return element.pid() != frontPid && element.role() != AccessibleElement::Role::password && element.isQt();
 }
 
 class AtSpiAccessibility final : public Accessibility {
@@ -38,17 +38,35 @@ public:
         QMetaObject::invokeMethod(m_tracker, &FocusTracker::connectToBus, Qt::BlockingQueuedConnection);
 
         const qint32 pid = front ? front->pid : 0;
-        auto last = m_tracker->lastFocused();
-        if (last && stillHasFocus(*last, pid))
+        if (auto last = m_tracker->lastFocused(); last && stillHasFocus(last, pid))
             return last;
-        const auto bus = m_tracker->bus();
-        const auto node = bus && pid != 0 ? searchForFocus(*bus, pid) : std::nullopt;
-        auto found = node ? std::make_shared<Element>(*node) : nullptr;
-        m_tracker->correct(last, found);
-        return found;
+        return search(pid);
     }
 
 private:
+    bool stillHasFocus(const std::shared_ptr<Element>& element, qint32 frontPid)
+    {
+        if (const auto states = element->node().states())
+            return states->has(State::focused) && !mayBeLeftBehind(*element, frontPid);
+        // Its application is frozen. Unless that is the one in front, we will not wait for it again.
+        if (element->pid() == frontPid)
+            return true;
+        m_tracker->correct(element, nullptr);
+        return false;
+    }
+
+    std::shared_ptr<Element> search(qint32 pid)
+    {
+        const auto outdated = m_tracker->lastFocused();
+        const auto bus = m_tracker->bus();
+        const auto node = bus && pid != 0 ? searchForFocus(*bus, pid) : std::nullopt;
+        if (!node)
+            return nullptr;
+        auto found = std::make_shared<Element>(*node);
+        m_tracker->correct(outdated, found);
+        return found;
+    }
+
     QThread m_thread;
     FocusTracker* const m_tracker = new FocusTracker;
 };

@@ -28,6 +28,11 @@ qsizetype utf16Offset(const QString& text, int codePoints)
 
 Element::Element(Node node) : m_node(std::move(node)), m_pid(m_node.pid()), m_role(roleOf(m_node)) {}
 
+bool Element::isQt() const
+{
+    return m_node.root().property("Application", "ToolkitName").toString() == u"Qt";
+}
+
 std::optional<QString> Element::value()
 {
     constexpr int toTheEnd = -1;
@@ -108,7 +113,7 @@ std::optional<int> Element::number(const QString& property) const
 /// insertion to the length it is given.
 bool Element::countsUtf16() const
 {
-    return m_node.root().property("Application", "ToolkitName").toString() == u"Qt";
+    return isQt();
 }
 
 } // namespace tolvane::AtSpi

@@ -13,6 +13,7 @@ public:
 
     [[nodiscard]] const Node& node() const { return m_node; }
     [[nodiscard]] qint32 pid() const { return m_pid; }
+    [[nodiscard]] bool isQt() const;
 
     Role role() const override { return m_role; }
     std::optional<QString> value() override;
