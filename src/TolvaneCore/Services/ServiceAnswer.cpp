@@ -14,11 +14,6 @@ std::optional<QString> text(const QJsonValue& value)
     return value.isString() ? std::optional(value.toString()) : std::nullopt;
 }
 
-std::optional<double> number(const QJsonValue& value)
-{
-    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
-}
-
 std::optional<std::vector<QJsonObject>> objects(const QJsonValue& value)
 {
     try {

@@ -12,7 +12,6 @@ namespace tolvane::ServiceAnswer {
 [[nodiscard]] QJsonObject object(const QByteArray& body);
 
 [[nodiscard]] std::optional<QString> text(const QJsonValue& value);
-[[nodiscard]] std::optional<double> number(const QJsonValue& value);
 
 /// Nothing unless `value` is an array that holds only objects.
 [[nodiscard]] std::optional<std::vector<QJsonObject>> objects(const QJsonValue& value);

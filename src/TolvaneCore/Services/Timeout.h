@@ -14,6 +14,13 @@ namespace tolvane {
     return limit > 0s ? std::min(limit, longest) : 0s;
 }
 
+/// The idle limit for a request inside `withTimeout`. It is a little longer, so that a silent service always ends as
+/// the caller's time-out and never, by a hair, as a network failure.
+[[nodiscard]] inline Seconds idleLimitWithin(Seconds timeout)
+{
+    return clampedTimeout(timeout) + 1s;
+}
+
 /// Runs `body(stop)` on this thread, and stops it once `limit` has passed; it then ends with `error`.
 /// Whatever else the body returns or throws passes through.
 template <std::derived_from<std::exception> E, class Body>

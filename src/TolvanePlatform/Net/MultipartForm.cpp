@@ -1,0 +1,28 @@
+#include "TolvanePlatform/Net/MultipartForm.h"
+
+namespace tolvane {
+
+void MultipartForm::addField(const QByteArray& name, const QString& value)
+{
+    addPart("name=\"" + name + '"', value.toUtf8());
+}
+
+void MultipartForm::addFile(const QByteArray& name, const QByteArray& fileName, const QByteArray& type,
+                            QByteArrayView contents)
+{
+    addPart("name=\"" + name + "\"; filename=\"" + fileName + "\"\r\nContent-Type: " + type, contents);
+}
+
+void MultipartForm::addPart(const QByteArray& heading, QByteArrayView contents)
+{
+    m_body += "--" + m_boundary + "\r\nContent-Disposition: form-data; " + heading + "\r\n\r\n";
+    m_body.append(contents).append("\r\n");
+}
+
+QByteArray MultipartForm::finish() &&
+{
+    m_body += "--" + m_boundary + "--\r\n";
+    return std::move(m_body);
+}
+
+} // namespace tolvane

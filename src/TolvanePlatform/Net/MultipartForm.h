@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tolvane {
+
+/// Builds a multipart/form-data body. Names and types are the caller's own constants, and are not escaped.
+class MultipartForm {
+public:
+    explicit MultipartForm(const QString& boundary) : m_boundary(boundary.toUtf8()) {}
+
+    void addField(const QByteArray& name, const QString& value);
+    void addFile(const QByteArray& name, const QByteArray& fileName, const QByteArray& type, QByteArrayView contents);
+
+    [[nodiscard]] QString contentType() const { return "multipart/form-data; boundary=" + m_boundary; }
+    [[nodiscard]] QByteArray finish() &&;
+
+private:
+    void addPart(const QByteArray& heading, QByteArrayView contents);
+
+    QByteArray m_boundary;
+    QByteArray m_body;
+};
+
+} // namespace tolvane
