@@ -14,7 +14,8 @@ namespace tolvane {
 /// `cancel`. Stopping `start` or `finish` cancels the take.
 class AssemblyAISession final : public TranscriptionSession, public std::enable_shared_from_this<AssemblyAISession> {
 public:
-    AssemblyAISession(QString providerID, AssemblyAIProvider::Options options, TranscriptionConfig config, Clock& clock);
+    AssemblyAISession(QString providerID, AssemblyAIProvider::Options options, TranscriptionConfig config,
+                      Clock& clock);
 
     void start(PartialHandler onPartial, const std::stop_token& stop) override;
     void append(QByteArrayView pcm) override;

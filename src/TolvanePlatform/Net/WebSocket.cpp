@@ -75,7 +75,8 @@ private:
     /// Qt gives a normal close code even to a connection that just broke, so only an answered close frame counts.
     void noteCloseFrame()
     {
-        if (m_socket.state() == QAbstractSocket::ClosingState || m_socket.closeCode() != QWebSocketProtocol::CloseCodeNormal)
+        if (m_socket.state() == QAbstractSocket::ClosingState ||
+            m_socket.closeCode() != QWebSocketProtocol::CloseCodeNormal)
             m_closeFrame = Ending{m_socket.closeCode(), m_socket.closeReason()};
     }
 
