@@ -122,6 +122,17 @@ QStringList list(const QString& folder)
     return names;
 }
 
+QStringList namesEndingIn(const QString& folder, const QString& suffix)
+{
+    try {
+        QStringList names = list(folder);
+        names.removeIf([&](const QString& entry) { return !entry.endsWith(suffix); });
+        return names;
+    } catch (const SystemError&) {
+        return {};
+    }
+}
+
 void syncFolder(const QString& folder) noexcept
 {
     const FileDescriptor file(::open(native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

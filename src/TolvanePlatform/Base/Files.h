@@ -30,6 +30,8 @@ void remove(const QString& path);
 void makeFolder(const QString& path);
 /// The names in a folder, hidden ones too, sorted.
 [[nodiscard]] QStringList list(const QString& folder);
+/// Those of them that end in `suffix`; none, rather than an error, when the folder cannot be listed.
+[[nodiscard]] QStringList namesEndingIn(const QString& folder, const QString& suffix);
 /// Makes the folder's entries survive a power cut, where the file system can.
 void syncFolder(const QString& folder) noexcept;
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace tolvane {
+
+/// The local date and time as `locale` spells them out, such as "March 14, 2025 at 9:05 AM".
+[[nodiscard]] QString longDateAndTime(const QDateTime& date, const QLocale& locale = QLocale());
+
+} // namespace tolvane
