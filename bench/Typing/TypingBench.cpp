@@ -1,5 +1,5 @@
-#include "bench/Typing/Corpus.h"
 #include "TolvaneCore/Typing/Keys/TypoSimulator.h"
+#include "bench/Typing/Corpus.h"
 #include "bench/support/Figures/Figures.h"
 #include "support/Typing/TestKeyboard.h"
 

@@ -18,10 +18,9 @@ std::vector<Candidate> search(const QString& typed, const WordList& words, const
 TEST(CandidateSearch, PricesEachKindOfSlip)
 {
     const std::pair<const char*, Candidate> cases[] = {
-        {"the", {"the", 0, 0}},      {"thr", {"the", -1.653F, 0}},  {"teh", {"the", -3.5F, 1}},
-        {"te", {"the", -2, 1}},      {"th", {"the", -2, 1}},        {"he", {"the", -3, 1}},
-        {"eel", {"el", -2, 1}},      {"eml", {"el", -5.5F, 1}},     {"wd", {"word", -4, 2}},
-        {"tara", {"țară", -0.1F, 0}}, {"café", {"café", 0, 0}},      {"cafe", {"café", -7.5F, 2}},
+        {"the", {"the", 0, 0}},  {"thr", {"the", -1.653F, 0}}, {"teh", {"the", -3.5F, 1}}, {"te", {"the", -2, 1}},
+        {"th", {"the", -2, 1}},  {"he", {"the", -3, 1}},       {"eel", {"el", -2, 1}},     {"eml", {"el", -5.5F, 1}},
+        {"wd", {"word", -4, 2}}, {"tara", {"țară", -0.1F, 0}}, {"café", {"café", 0, 0}},   {"cafe", {"café", -7.5F, 2}},
     };
     for (const auto& [typed, expected] : cases) {
         const auto found = search(typed, {{expected.word, 500}});

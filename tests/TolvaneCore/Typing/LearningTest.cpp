@@ -105,7 +105,7 @@ TEST(PersonalPairs, KeepsItsFileFormat)
 {
     const QString path = PersonalPairs::fileURL();
     const QByteArray header = "TPP1" + QByteArray::fromHex("0000000000000040"); // 2.0
-    const QByteArray key = QByteArray::fromHex("9238830419993fe6");                        // "a b"
+    const QByteArray key = QByteArray::fromHex("9238830419993fe6");             // "a b"
     Files::write(path, header + key + QByteArray::fromHex("0900") + key + QByteArray::fromHex("0200") + "torn");
 
     PersonalPairs pairs = PersonalPairs::load(path);

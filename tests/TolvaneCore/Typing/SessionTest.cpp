@@ -30,7 +30,8 @@ TEST(KeyboardSession, IsWrittenCompactlyWithDatesInMilliseconds)
               R"({"awaitingKeyboard":false,"level":0,"partial":"","phase":"ready","updatedAt":1500})");
 
     const KeyboardSessionState full{
-        Phase::error, atMillisecond(1'773'135'000'123), QUuid::createUuid(), "și", "Și.", 0.3F, "No", clock.now(), true};
+        Phase::error, atMillisecond(1'773'135'000'123), QUuid::createUuid(), "și", "Și.", 0.3F, "No", clock.now(),
+        true};
     store.write(full);
     store.write({.level = NAN});
     EXPECT_EQ(store.read(), full);
@@ -43,9 +44,9 @@ TEST(KeyboardSession, ReadsWhatIsMissingAsDefaultsAndWhatIsWrongAsOff)
     EXPECT_EQ(store.read(), KeyboardSessionState::off());
 
     Files::write(store.url(), R"({"phase": "listening", "sessionEndsAt": 1500.25, "partial": null, "new": 1})");
-    EXPECT_EQ(store.read(), (KeyboardSessionState{.phase = Phase::listening,
-                                                  .sessionEndsAt = atMillisecond(1500),
-                                                  .updatedAt = clock.now()}));
+    EXPECT_EQ(store.read(),
+              (KeyboardSessionState{
+                  .phase = Phase::listening, .sessionEndsAt = atMillisecond(1500), .updatedAt = clock.now()}));
 
     for (const char* wrong : {"{", "{}", R"({"phase": "paused"})", R"({"phase": "done", "dictationID": "7"})",
                               R"({"phase": "done", "updatedAt": "2026-03-01T09:30:00Z"})"}) {

@@ -101,7 +101,11 @@ TEST(TypingEngine, SplitsWordsThatRanTogether)
         {"two languages", "hellobtara", "hello țară", {{"țară", 420}}, english},
         {"two languages need more", "todaybtara", "", {{"țară", 420}}, english},
         {"the commoner cut", "abcnmdef", "abcn def", {}, {{"abc", 400}, {"mdef", 400}, {"abcn", 400}, {"def", 401}}},
-        {"the earlier of equals", "abcnmdef", "abc mdef", {}, {{"abc", 400}, {"mdef", 400}, {"abcn", 400}, {"def", 400}}},
+        {"the earlier of equals",
+         "abcnmdef",
+         "abc mdef",
+         {},
+         {{"abc", 400}, {"mdef", 400}, {"abcn", 400}, {"def", 400}}},
     });
 
     std::vector<Tap> twoLettersInOneTap = tapsOf("hellobworl");
@@ -153,8 +157,9 @@ TEST(TypingEngine, ScoresAreOnTheScaleThatTheMarginsWereTunedFor)
 
 TEST(TypingEngine, CountsChangedLetters)
 {
-    const std::tuple<const char*, const char*, int> cases[] = {
-        {"țară", "tara", 0}, {"é", "e\u0301", 0}, {"ab", "ba", 1}, {"ca", "abc", 3}, {"abc", "", 3}, {"", "👍🏽", 1}};
+    const std::tuple<const char*, const char*, int> cases[] = {{"țară", "tara", 0}, {"é", "e\u0301", 0},
+                                                               {"ab", "ba", 1},     {"ca", "abc", 3},
+                                                               {"abc", "", 3},      {"", "👍🏽", 1}};
     for (const auto& [from, to, changed] : cases)
         EXPECT_EQ(TypingEngine::changedLetters(from, to), changed) << from << " to " << to;
 }

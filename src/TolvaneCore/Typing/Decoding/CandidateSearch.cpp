@@ -77,7 +77,8 @@ bool ranksBefore(const Candidate& left, const Candidate& right)
 class Search {
 public:
     Search(Taps taps, const Lexicon& lexicon, const KeyGeometry& geometry, const Costs& costs)
-        : m_taps(taps), m_lexicon(lexicon), m_geometry(geometry), m_costs(costs), m_beams(taps.size() + 1, Beam(costs.beam)),
+        : m_taps(taps), m_lexicon(lexicon), m_geometry(geometry), m_costs(costs),
+          m_beams(taps.size() + 1, Beam(costs.beam)),
           m_scores(taps.size() * cachedUnits, std::numeric_limits<float>::quiet_NaN())
     {}
 

@@ -36,7 +36,8 @@ const Scored* Corrector::forRealWord() const
     if (!typed)
         return nullptr;
     const auto forms = diacriticForms();
-    if (!forms.empty() && !isRareLookalike(forms[0]->word) && forms[0]->score - typed->score >= m_tuning.diacriticMargin)
+    if (!forms.empty() && !isRareLookalike(forms[0]->word) &&
+        forms[0]->score - typed->score >= m_tuning.diacriticMargin)
         return forms[0];
     return m_typed.capitalised ? nullptr : neighbour(typed->score);
 }

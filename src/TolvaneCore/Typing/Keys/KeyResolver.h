@@ -28,7 +28,7 @@ struct Target {
 
 /// The `id` of the pressed key; nothing only when there are no keys. `likely` holds each letter's probability.
 [[nodiscard]] std::optional<qint64> resolve(double x, double y, std::span<const Target> keys,
-                                            const std::map<QString, float>& likely,
-                                            double reach = KeyResolver::reach, float strength = KeyResolver::strength);
+                                            const std::map<QString, float>& likely, double reach = KeyResolver::reach,
+                                            float strength = KeyResolver::strength);
 
 } // namespace tolvane::KeyResolver
