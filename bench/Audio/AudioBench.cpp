@@ -34,7 +34,8 @@ QString track(const QString& name, const QByteArray& loop, Seconds length)
 }
 
 /// Times `work` on three minutes of sound and on three hours, and compares the memory they take.
-void reportLongWork(const QString& name, double leastSpeed, const std::function<std::function<void()>(Seconds)>& prepare)
+void reportLongWork(const QString& name, double leastSpeed,
+                    const std::function<std::function<void()>(Seconds)>& prepare)
 {
     const auto run = [&](Seconds length) {
         const auto work = prepare(length);

@@ -29,8 +29,8 @@ std::unique_ptr<webrtc::AudioProcessing> makeProcessing(int rate)
 
     std::unique_ptr<webrtc::AudioProcessing> processing(webrtc::AudioProcessing::Create(config));
     const webrtc::StreamConfig mono(rate, 1);
-    if (!processing || processing->Initialize({{mono, mono, mono, mono}}) != 0 || processing->high_pass_filter()->Enable(true) != 0 ||
-        processing->echo_cancellation()->Enable(true) != 0)
+    if (!processing || processing->Initialize({{mono, mono, mono, mono}}) != 0 ||
+        processing->high_pass_filter()->Enable(true) != 0 || processing->echo_cancellation()->Enable(true) != 0)
         return nullptr;
     return processing;
 }

@@ -25,14 +25,17 @@ class RealEcho : public testing::Test {
 protected:
     [[nodiscard]] MeetingEchoCleaner::Outcome clean(const QByteArray& near) const
     {
-        return MeetingEchoCleaner::clean(wavFile("me.wav", near), 0s, wavFile("them.wav", mix(silence(PCM::seconds(near)), call)),
-                                         0s, output, WebRTCEchoCanceller(), {});
+        return MeetingEchoCleaner::clean(wavFile("me.wav", near), 0s,
+                                         wavFile("them.wav", mix(silence(PCM::seconds(near)), call)), 0s, output,
+                                         WebRTCEchoCanceller(), {});
     }
 
-    const QByteArray call = speech("The quarterly numbers came in above the forecast, mostly because shipping costs fell. "
-                                   "Next month we will open the second warehouse and hire four more people. "
-                                   "Please send me your questions about the budget before Thursday afternoon. "
-                                   "After that the plan goes to the board, and we cannot change it any more.", "en");
+    const QByteArray call =
+        speech("The quarterly numbers came in above the forecast, mostly because shipping costs fell. "
+               "Next month we will open the second warehouse and hire four more people. "
+               "Please send me your questions about the budget before Thursday afternoon. "
+               "After that the plan goes to the board, and we cannot change it any more.",
+               "en");
     const QByteArray answer = speech("Thank you, that sounds good to me. I will write up my notes tonight.", "en+f3");
     const QString output = scratchPath("clean.m4a");
 };

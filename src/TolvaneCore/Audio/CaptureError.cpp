@@ -6,8 +6,7 @@ namespace tolvane {
 
 CaptureError::CaptureError(Kind kind, DiagnosticsCode code, QString description)
     : CodedError(std::move(description), code), m_kind(kind)
-{
-}
+{}
 
 CaptureError CaptureError::tap(int status)
 {

@@ -7,8 +7,7 @@ namespace tolvane {
 
 CaptureRun::CaptureRun(const CaptureSource& source, const char* purpose, LossHandler onLoss)
     : m_purpose(purpose), m_onLoss(std::move(onLoss)), m_feed(source)
-{
-}
+{}
 
 CaptureRun::~CaptureRun()
 {
@@ -24,10 +23,11 @@ const RecordStream& CaptureRun::record(const SoundSource& device)
     m_receiver = std::make_unique<QObject>();
     RecordStream::Handlers handlers{
         .onSound = [this](const QByteArray& pcm) { m_queue.post([this, pcm] { m_feed.append(pcm); }); },
-        .onLoss = onMainThread(m_receiver.get(), [this, onLoss = m_onLoss](const RecordStream::Loss& loss) {
-            closeStream();
-            onLoss(loss);
-        }),
+        .onLoss = onMainThread(m_receiver.get(),
+                               [this, onLoss = m_onLoss](const RecordStream::Loss& loss) {
+                                   closeStream();
+                                   onLoss(loss);
+                               }),
     };
     m_stream = std::make_unique<RecordStream>(device, TargetAudio::sampleRate, m_purpose, std::move(handlers));
     return *m_stream;

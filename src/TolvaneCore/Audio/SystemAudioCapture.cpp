@@ -28,7 +28,8 @@ void SystemAudioCapture::start(const std::optional<QString>&)
 {
     if (isRunning())
         return;
-    m_run = std::make_unique<CaptureRun>(*this, "Tolvane meeting notes", [this](const auto& loss) { outputLost(loss); });
+    m_run =
+        std::make_unique<CaptureRun>(*this, "Tolvane meeting notes", [this](const auto& loss) { outputLost(loss); });
     m_watch.emplace(onMainThread(&m_receiver, [this] { devicesChanged(); }));
     try {
         build(startPatience);

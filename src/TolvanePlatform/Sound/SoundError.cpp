@@ -1,5 +1,6 @@
 #include "TolvanePlatform/Sound/SoundError.h"
 
+#include <pulse/def.h>
 #include <pulse/error.h>
 
 namespace tolvane {

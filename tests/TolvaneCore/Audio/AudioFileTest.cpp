@@ -91,7 +91,8 @@ TEST(AudioFileStream, RefusesWhatIsNoSoundOfItsOwn)
          }) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_EQ(AudioLength::seconds(file), 0s);
-        EXPECT_EQ(thrownBy<AudioError>([&] { (void)AudioFileReader::pcm16(file); }).value().kind(), AudioError::Kind::file);
+        EXPECT_EQ(thrownBy<AudioError>([&] { (void)AudioFileReader::pcm16(file); }).value().kind(),
+                  AudioError::Kind::file);
         EXPECT_EQ(refusalOf(file).value().kind(), RecordingImportError::Kind::unreadable);
     }
 
@@ -116,7 +117,8 @@ TEST(AudioCompressor, SaysWhyItRefuses)
     EXPECT_EQ(refusalOf(wavFile("nothing.wav", {})), RecordingImportError::nothingHeard());
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_THROW((void)AudioCompressor::compress(talk, scratchPath("work"), 1h, 1 << 20, stop.get_token()), CancellationError);
+    EXPECT_THROW((void)AudioCompressor::compress(talk, scratchPath("work"), 1h, 1 << 20, stop.get_token()),
+                 CancellationError);
     EXPECT_TRUE(TrackRecorder::pieces(scratchPath("work"), "import").isEmpty());
 
     EXPECT_EQ(refusalOf(talk, 9s, 1000), RecordingImportError::tooBig());
@@ -133,7 +135,8 @@ TEST(AudioCompressor, RefusesAFileThatRunsPastItsDeclaredLength)
 {
     constexpr qsizetype totalSamplesField = 22;
     QByteArray flac = Files::read(madeByFFmpeg("honest.flac", "-f lavfi -i sine=d=9:r=16000"));
-    const QString lying = fileHolding("lying.flac", flac.replace(totalSamplesField, 4, QByteArray::fromHex("00003e80")));
+    const QString lying =
+        fileHolding("lying.flac", flac.replace(totalSamplesField, 4, QByteArray::fromHex("00003e80")));
     ASSERT_EQ(AudioLength::seconds(lying), 1s);
     EXPECT_EQ(refusalOf(lying, 5s), RecordingImportError::tooLong(9.0 / 3600));
 }

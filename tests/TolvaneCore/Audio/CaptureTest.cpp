@@ -153,7 +153,8 @@ TEST_F(Microphone, ReportsALostServerAndWorksOnceItIsBack)
 
 TEST_F(Microphone, StartsAndStopsWhileTheServerHangs)
 {
-    const auto server = static_cast<pid_t>(outputOf("pgrep", {"-x", "pulseaudio", "-P", QString::number(getpid())}).toInt());
+    const auto server =
+        static_cast<pid_t>(outputOf("pgrep", {"-x", "pulseaudio", "-P", QString::number(getpid())}).toInt());
     ASSERT_GT(server, 0);
     {
         kill(server, SIGSTOP);
@@ -184,7 +185,8 @@ TEST_F(SystemSound, TriesAgainAfterAFailedRebuild)
     source.start();
     pactl("unload-module module-null-sink");
     ASSERT_TRUE(waitFor([&] { return log.lines().join('\n').contains("could not be rebuilt"); }));
-    EXPECT_EQ(thrownBy<CaptureError>([] { SystemAudioCapture().start(); }).value().kind(), CaptureError::Kind::aggregate);
+    EXPECT_EQ(thrownBy<CaptureError>([] { SystemAudioCapture().start(); }).value().kind(),
+              CaptureError::Kind::aggregate);
     pactl("load-module module-null-sink norewinds=1 sink_name=headphones");
     ASSERT_TRUE(hears("headphones"));
 

@@ -22,7 +22,8 @@ protected:
         return MeetingEchoCleaner::clean(near, 1s, far, farOffset, output, canceller, stop.get_token());
     }
 
-    [[nodiscard]] std::optional<CleanError> failure(const EchoCancelling& canceller = FakeEchoCanceller::scaling(1)) const
+    [[nodiscard]] std::optional<CleanError>
+    failure(const EchoCancelling& canceller = FakeEchoCanceller::scaling(1)) const
     {
         return thrownBy<CleanError>([&] { clean(canceller); });
     }
@@ -60,7 +61,8 @@ TEST_F(EchoCleaner, StretchesADriftingTrackButNotOneWithAGap)
         near = wavFile("me.wav", tone(Seconds(length)));
         EXPECT_NEAR(clean(FakeEchoCanceller::scaling(1)).stretch, stretch, 1e-9);
         const QByteArray heard = alignedFar();
-        EXPECT_NEAR(std::ranges::count_if(samplesOf(heard), [](qint16 value) { return value > 500; }), 16000 * stretch, 2);
+        EXPECT_NEAR(std::ranges::count_if(samplesOf(heard), [](qint16 value) { return value > 500; }), 16000 * stretch,
+                    2);
     }
 }
 
@@ -72,7 +74,7 @@ TEST_F(EchoCleaner, CountsOnlyWhatIsRemovedWhileTheFarSidePlays)
             std::ranges::fill(heard, 100);
         return true;
     }));
-    EXPECT_EQ(outcome.seconds, 2.005s);
+    EXPECT_DOUBLE_EQ(outcome.seconds.count(), 2.005);
     EXPECT_NEAR(outcome.before, 60, 0.01);
     EXPECT_NEAR(outcome.after, 57, 0.1);
     EXPECT_NEAR(outcome.removed, 20, 0.01);

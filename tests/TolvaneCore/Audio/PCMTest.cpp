@@ -44,7 +44,14 @@ TEST(PCM, SplitsInTheMiddleOfTheEarliestQuietestWindow)
 
 TEST(PCM, WrapsAsWav)
 {
-    EXPECT_EQ(PCM::wav("ab").toHex(), "52494646" "26000000" "57415645666d7420" "1000000001000100" "803e0000007d0000" "02001000" "6461746102000000" "6162");
+    EXPECT_EQ(PCM::wav("ab").toHex(), "52494646"
+                                      "26000000"
+                                      "57415645666d7420"
+                                      "1000000001000100"
+                                      "803e0000007d0000"
+                                      "02001000"
+                                      "6461746102000000"
+                                      "6162");
 }
 
 TEST(PCMChunker, CutsWholeChunksAndKeepsTheRest)
