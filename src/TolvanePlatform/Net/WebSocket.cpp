@@ -47,6 +47,7 @@ public:
         connect(&m_socket, &QWebSocket::binaryMessageReceived, this, m_listener.onMessage);
         connect(&m_socket, &QWebSocket::textMessageReceived, this,
                 [this](const QString& text) { m_listener.onMessage(text.toUtf8()); });
+        connect(&m_socket, &QWebSocket::connected, this, [this] { m_wasAccepted = true; });
         connect(&m_socket, &QWebSocket::aboutToClose, this, [this] { noteCloseFrame(); });
         // Queued, so that messages and a close frame that came just before the end are read first.
         connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &Connection::end,
@@ -72,11 +73,11 @@ public:
     }
 
 private:
-    /// Qt gives a normal close code even to a connection that just broke, so only an answered close frame counts.
+    /// Qt gives a normal close code even to a connection that just broke, so that code alone proves no close frame.
     void noteCloseFrame()
     {
-        if (m_socket.state() == QAbstractSocket::ClosingState ||
-            m_socket.closeCode() != QWebSocketProtocol::CloseCodeNormal)
+        const bool broke = !m_wasAccepted || m_socket.error() != QAbstractSocket::UnknownSocketError;
+        if (!broke || m_socket.closeCode() != QWebSocketProtocol::CloseCodeNormal)
             m_closeFrame = Ending{m_socket.closeCode(), m_socket.closeReason()};
     }
 
@@ -89,6 +90,7 @@ private:
 
     Listener m_listener;
     std::optional<Ending> m_closeFrame;
+    bool m_wasAccepted = false;
     bool m_isClosing = false;
     QWebSocket m_socket;
 };
