@@ -32,7 +32,8 @@ void stopOfAStalledTransfer(benchmark::State& state)
     server.script("GET", Reply::stall(), HttpStandIn::always);
     std::vector<double> times;
     while (state.KeepRunning()) {
-        Running call([&](const std::stop_token& stop) { return HttpSession::shared().send({.url = server.url()}, stop); });
+        Running call(
+            [&](const std::stop_token& stop) { return HttpSession::shared().send({.url = server.url()}, stop); });
         if (!waitFor([&] { return server.requests().size() > times.size(); }))
             return state.SkipWithError("The request never arrived");
         times.push_back(millisecondsOf([&] {

@@ -20,7 +20,8 @@ struct GroqTranscriberTest : ServicesTest {
 TEST_F(GroqTranscriberTest, StatesALanguageOnlyWhenThereIsExactlyOne)
 {
     services.setSpeech("hello ");
-    EXPECT_EQ(groq.transcribe(speech, {.languageCodes = {"de"}}, 30s, {}), (TranscriptResult{"hello", false, "groq", 1s}));
+    EXPECT_EQ(groq.transcribe(speech, {.languageCodes = {"de"}}, 30s, {}),
+              (TranscriptResult{"hello", false, "groq", 1s}));
     groq.transcribe(speech, {.keyterms = {"Tolvane"}}, 30s, {});
 
     const auto requests = services.groq.requests();
@@ -68,7 +69,8 @@ TEST_F(GroqTranscriberTest, ALongTakeGoesUpAsPiecesSideBySide)
     QByteArray take(20 * 60 * 32000, '\0');
     for (int minute = 0; minute < 20; ++minute)
         std::fill_n(take.begin() + minute * 60 * 32000, 60 * 32000, static_cast<char>(minute));
-    services.groq.transcribeWith([](const QByteArray& pcm) { return pcm[0] == 7 ? QString() : QString::number(+pcm[0]); });
+    services.groq.transcribeWith(
+        [](const QByteArray& pcm) { return pcm[0] == 7 ? QString() : QString::number(+pcm[0]); });
     services.groq.script("POST", Reply::stall(), 3);
 
     Running call([&](const std::stop_token& stop) { return groq.transcribe(take, {}, 60s, stop); });

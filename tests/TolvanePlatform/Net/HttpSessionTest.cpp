@@ -48,8 +48,11 @@ TEST_F(HttpSessionTest, FailuresSayWhatHappenedButNotWhere)
     server.script("GET /loop", Reply::redirect(302, QUrl("/loop")), HttpStandIn::always);
     server.script("GET /local", Reply::redirect(302, QUrl("file:///etc/passwd")));
 
-    for (const auto& [path, kind] : {std::pair{"/drop", connectionLost}, {"/half", connectionLost}, {"/stall", timedOut},
-                                     {"/loop", tooManyRedirects}, {"/local", badAddress}}) {
+    for (const auto& [path, kind] : {std::pair{"/drop", connectionLost},
+                                     {"/half", connectionLost},
+                                     {"/stall", timedOut},
+                                     {"/loop", tooManyRedirects},
+                                     {"/local", badAddress}}) {
         const HttpRequest request{.url = server.url(path + QString("?token=secret")),
                                   .idleLimit = kind == timedOut ? Seconds(50ms) : 30s};
         const auto error = thrownBy<NetworkError>([&] { session.send(request, {}); });
@@ -148,9 +151,9 @@ TEST_F(HttpSessionTest, AnUntrustedCertificateIsRefused)
     QUrl live = impostor.url("/ws");
     live.setScheme("wss");
     const auto reason = std::make_shared<Shared<QString>>();
-    const WebSocket socket(live, {}, {[](const QByteArray&) {}, [reason](const WebSocket::Ending& ending) {
-                                          reason->set(ending.reason);
-                                      }});
+    const WebSocket socket(
+        live, {},
+        {[](const QByteArray&) {}, [reason](const WebSocket::Ending& ending) { reason->set(ending.reason); }});
     ASSERT_TRUE(waitFor([&] { return !reason->get().isEmpty(); }));
     EXPECT_THAT(reason->get(), HasText("certificate"));
     EXPECT_TRUE(impostor.requests().empty());

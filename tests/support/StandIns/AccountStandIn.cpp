@@ -72,7 +72,8 @@ Reply AccountStandIn::serveAccount(const Received& request)
     }
     if (request.is("POST /v1/billing/checkout")) {
         const bool isComplete = request.json().contains("plan") && request.json().contains("interval");
-        return isComplete ? Reply::json({{"url", "https://billing.invalid/checkout"}}) : Reply::error(400, "bad_request");
+        return isComplete ? Reply::json({{"url", "https://billing.invalid/checkout"}})
+                          : Reply::error(400, "bad_request");
     }
     if (request.is("POST /v1/billing/portal"))
         return Reply::json({{"url", "https://billing.invalid/portal"}});
@@ -98,7 +99,8 @@ Reply AccountStandIn::relay(Received request)
     if (carriesAudio && !request.header("x-audio-seconds").contains(u'.'))
         return Reply::error(400, "audio_seconds_missing");
     if (request.path == u"/v1/groq/transcriptions")
-        return passTo(m_groq, "/openai/v1/audio/transcriptions", "authorization", QString("Bearer ") + GroqStandIn::key);
+        return passTo(m_groq, "/openai/v1/audio/transcriptions", "authorization",
+                      QString("Bearer ") + GroqStandIn::key);
     if (request.path == u"/v1/assemblyai/upload")
         return passTo(m_assemblyAI, "/v2/upload", "authorization", AssemblyAIStandIn::key);
 

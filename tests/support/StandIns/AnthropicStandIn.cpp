@@ -18,7 +18,8 @@ AnthropicStandIn::Prompt promptOf(const Received& request)
 } // namespace
 
 AnthropicStandIn::AnthropicStandIn()
-    : m_writer([](const Prompt& prompt) { return prompt.user.section("<transcript>", -1).section("</transcript>", 0, 0); })
+    : m_writer(
+          [](const Prompt& prompt) { return prompt.user.section("<transcript>", -1).section("</transcript>", 0, 0); })
 {}
 
 Reply AnthropicStandIn::message(const QString& text, const QString& stopReason)

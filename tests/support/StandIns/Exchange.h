@@ -49,7 +49,10 @@ struct Reply {
     [[nodiscard]] static Reply json(const QJsonObject& object, int status = 200);
     /// With the body {"error": code}.
     [[nodiscard]] static Reply error(int status, const QString& code) { return json({{"error", code}}, status); }
-    [[nodiscard]] static Reply redirect(int status, const QUrl& to) { return {status, {}, {{"Location", to.toString()}}}; }
+    [[nodiscard]] static Reply redirect(int status, const QUrl& to)
+    {
+        return {status, {}, {{"Location", to.toString()}}};
+    }
     [[nodiscard]] static Reply stall() { return {.manner = Manner::stalls}; }
     [[nodiscard]] static Reply drop() { return {.manner = Manner::drops}; }
 };

@@ -156,8 +156,9 @@ Reply HttpStandIn::handle(const Received& request)
 {
     std::unique_lock lock(m_mutex);
     m_requests.push_back(request);
-    const auto script = std::ranges::find_if(
-        m_scripts, [&](const Script& candidate) { return candidate.timesLeft > 0 && request.matches(candidate.start); });
+    const auto script = std::ranges::find_if(m_scripts, [&](const Script& candidate) {
+        return candidate.timesLeft > 0 && request.matches(candidate.start);
+    });
     if (script != m_scripts.end()) {
         --script->timesLeft;
         if (script->reply.manner != Reply::Manner::stalls)
