@@ -47,10 +47,10 @@ void AssemblyAISession::start(PartialHandler onPartial, const std::stop_token& s
         waitForBegin();
     } catch (const Error&) {
         fail(std::current_exception());
-    }
-    const Lock lock(m_mutex);
-    if (!m_connected || m_cancelled.stop_requested())
+        const Lock lock(m_mutex);
         throwIfOver();
+    }
+    throwIfStopped(m_cancelled.get_token());
 }
 
 void AssemblyAISession::open(PartialHandler onPartial)
