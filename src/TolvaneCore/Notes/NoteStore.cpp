@@ -24,12 +24,19 @@ QString NoteStore::defaultDirectory()
 
 std::vector<SavedNote> NoteStore::all() const
 {
+    return matching([](const SavedNote&) { return true; });
+}
+
+std::vector<SavedNote> NoteStore::matching(const std::function<bool(const SavedNote&)>& keep) const
+{
     const std::scoped_lock lock(m_mutex);
     const QStringList names = Files::namesEndingIn(m_directory, extension);
     std::vector<std::optional<SavedNote>> loaded(names.size());
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
     forEachInParallel(loaded.size(), cores, {}, [&](std::size_t index, const std::stop_token&) {
-        loaded[index] = JSONFile::load<SavedNote>(Files::join(m_directory, names[static_cast<qsizetype>(index)]));
+        auto note = JSONFile::load<SavedNote>(Files::join(m_directory, names[static_cast<qsizetype>(index)]));
+        if (note && keep(*note))
+            loaded[index] = std::move(note);
     });
 
     std::vector<SavedNote> notes;

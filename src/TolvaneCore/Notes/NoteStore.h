@@ -19,6 +19,8 @@ public:
 
     /// Every readable note, newest first.
     [[nodiscard]] std::vector<SavedNote> all() const;
+    /// Those that pass `keep`, which runs on several threads at once and must not call the store.
+    [[nodiscard]] std::vector<SavedNote> matching(const std::function<bool(const SavedNote&)>& keep) const;
     /// The note in the file named after `id`; nothing when that is absent or cannot be read.
     [[nodiscard]] std::optional<SavedNote> note(const QUuid& id) const;
     /// Whether the note's file is known not to exist. False for one that merely cannot be read.
