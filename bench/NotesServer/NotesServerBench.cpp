@@ -26,7 +26,8 @@ print((time.perf_counter() - start) * 1000)
 /// Writes 1,000 notes of 60 kB, one in a hundred with `rareWord` near its end, and returns the id of one.
 QString fillFolder(const QString& folder, const QString& rareWord)
 {
-    const QString sentence = "Am discutat în ședință despre ofertă și rămâne să trimitem bugetul până săptămâna viitoare.";
+    const QString sentence =
+        "Am discutat în ședință despre ofertă și rămâne să trimitem bugetul până săptămâna viitoare.";
     SavedNote note = sampleNote("Ședință");
     for (int line = 0; line < 265; ++line)
         note.segments.push_back({MeetingSpeaker::room, line * 7.31s, sentence, line % 2 == 0 ? "A" : "B"});

@@ -42,7 +42,8 @@ TEST(Protocol, AnyLineGetsItsReplyOrNoneAndTheServerGoesOn)
         cases.emplace_back(line, parseError);
     for (const char* id : {"true", "1.5", "1.0", "1e2", "{}", "[1]"})
         cases.emplace_back(ping(id), invalid);
-    for (const char* id : {"null", R"("a/ș\n")", "0", "9007199254740993", "-9223372036854775808", "18446744073709551615"})
+    for (const char* id :
+         {"null", R"("a/ș\n")", "0", "9007199254740993", "-9223372036854775808", "18446744073709551615"})
         cases.emplace_back(ping(id), pong(id));
 
     for (const auto& [line, reply] : cases) {

@@ -27,7 +27,8 @@ TEST(DashboardSearch, IgnoresCaseAndRomanianDiacriticsOnly)
 TEST(DashboardSearch, LooksAtTitleSummaryLinesAndFinalTexts)
 {
     const MeetingSegment line{.text = "the plan"};
-    std::vector notes{sampleNote("Lines", 1, {{}, line, line}), sampleNote("No"), sampleNote("Plan"), sampleNote("Sum")};
+    std::vector notes{sampleNote("Lines", 1, {{}, line, line}), sampleNote("No"), sampleNote("Plan"),
+                      sampleNote("Sum")};
     notes.back().summary = "planned";
     const std::vector<HistoryEntry> history{{.raw = "plan"}, {.cleaned = "Plan."}};
 

@@ -26,7 +26,8 @@ TEST(UsageTracker, PricesEachPeriodWithTheMinimumPerRequest)
 
 TEST(UsageTracker, AModelIsPricedByItsLongestKnownBeginning)
 {
-    const Prices prices{.models = {{"m", {9, 9, 9, 9}}, {"m-1", {.input = 1, .cacheWrite = 100, .cacheRead = 1000, .output = 10}}}};
+    const Prices prices{
+        .models = {{"m", {9, 9, 9, 9}}, {"m-1", {.input = 1, .cacheWrite = 100, .cacheRead = 1000, .output = 10}}}};
     UsageTracker usage;
     for (const char* model : {"m-1-dated", "m-1-dated", "other"})
         usage.recordTokens(model, {1, 2, 3, 4}, firstOfMarch);
@@ -52,8 +53,9 @@ TEST(UsageTracker, EveryRecordFromEveryThreadReachesTheFile)
 
 TEST(UsageTracker, ABadValueCostsOnlyItsOwnKey)
 {
-    Files::write(UsageTracker::fileURL(),
-                 R"({"2026-03-01": {"words": 5, "dictations": 1, "spokenSeconds": "x", "tokens": {"m": {"input": 1}}}})");
+    Files::write(
+        UsageTracker::fileURL(),
+        R"({"2026-03-01": {"words": 5, "dictations": 1, "spokenSeconds": "x", "tokens": {"m": {"input": 1}}}})");
     const UsageTracker usage(UsageTracker::fileURL());
     EXPECT_TRUE(usage.hasDictationStats());
     EXPECT_EQ(usage.wordStats(), (WordStats{5, 1, 0s}));

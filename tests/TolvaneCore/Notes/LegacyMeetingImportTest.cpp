@@ -48,7 +48,8 @@ TEST_F(LegacyImport, LosesNoTextThatFitsNowhere)
     EXPECT_EQ(loose.tasks, std::vector<MeetingTask>());
 
     const SavedNote plain = LegacyMeetingImport::note("No title\n", "my.notes.md", clock);
-    EXPECT_EQ(plain, (SavedNote{.id = plain.id, .title = "my.notes", .createdAt = clock.now(), .summary = "No title\n"}));
+    EXPECT_EQ(plain,
+              (SavedNote{.id = plain.id, .title = "my.notes", .createdAt = clock.now(), .summary = "No title\n"}));
 }
 
 TEST_F(LegacyImport, ImportsEachFileOnce)

@@ -36,8 +36,12 @@ TEST(NoteBlocks, CutsASummaryIntoRowsAndPairsItsTasks)
 {
     using enum NoteBlock::Kind;
     const auto blocks = NoteBlocks::parse("### Plan\n- [ ] Ana: call\n  \n*  point\n-text\n- [ ]  \n- [x] Ana: call");
-    EXPECT_EQ(blocks, (std::vector<NoteBlock>{{heading, "Plan"}, {task, "call", "Ana"}, {bullet, " point"},
-                                              {paragraph, "-text"}, {bullet, "[ ]"}, {task, "call", "Ana"}}));
+    EXPECT_EQ(blocks, (std::vector<NoteBlock>{{heading, "Plan"},
+                                              {task, "call", "Ana"},
+                                              {bullet, " point"},
+                                              {paragraph, "-text"},
+                                              {bullet, "[ ]"},
+                                              {task, "call", "Ana"}}));
 
     const auto stored = MeetingTask::parse("- [ ] point\n- [x] ana: CALL");
     const auto pairing = NoteBlocks::pair(blocks, stored);
