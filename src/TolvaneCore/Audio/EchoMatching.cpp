@@ -77,7 +77,9 @@ std::set<std::size_t> matches(Words mine, Words call)
             if (rest.front().text != word.text)
                 continue;
             const std::size_t end = first + runLength(mine.subspan(first), rest);
-            for (std::size_t index = first; index < end; ++index)
+            // A long run is found again from each of its words, so only what lies beyond the known part is added.
+            const std::size_t known = matched.empty() ? 0 : *matched.rbegin() + 1;
+            for (std::size_t index = std::max(first, known); index < end; ++index)
                 matched.insert(matched.end(), index);
         }
     }
