@@ -119,13 +119,7 @@ NoteUpdate NoteStore::setTaskDone(const QUuid& id, const QUuid& task, bool done)
 
 NoteUpdate NoteStore::applyRegenerated(const SavedNote& regenerated)
 {
-    return update(regenerated.id, [&](SavedNote& note) {
-        const std::vector<MeetingTask> none;
-        note.summary = regenerated.summary;
-        note.templateID = regenerated.templateID;
-        note.length = regenerated.length;
-        note.tasks = MeetingTask::merge(note.tasks.value_or(none), regenerated.tasks.value_or(none));
-    });
+    return update(regenerated.id, [&](SavedNote& note) { note.takeSummary(regenerated); });
 }
 
 QString NoteStore::path(const QUuid& id) const

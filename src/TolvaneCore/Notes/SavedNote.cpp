@@ -32,6 +32,15 @@ MeetingNotes SavedNote::meetingNotes() const
     return notes;
 }
 
+void SavedNote::takeSummary(const SavedNote& regenerated)
+{
+    const std::vector<MeetingTask> none;
+    summary = regenerated.summary;
+    templateID = regenerated.templateID;
+    length = regenerated.length;
+    tasks = MeetingTask::merge(tasks.value_or(none), regenerated.tasks.value_or(none));
+}
+
 SavedNote SavedNote::withEchoRestored() const
 {
     SavedNote restored = *this;

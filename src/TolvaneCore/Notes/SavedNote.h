@@ -44,6 +44,9 @@ struct SavedNote {
     [[nodiscard]] bool canRetryFinal() const { return stage == TranscriptStage::failed; }
     [[nodiscard]] bool showsCleaning() const { return stage == TranscriptStage::waiting && !stageMessage; }
 
+    /// Takes over the summary with its template and length, and merges its tasks into these.
+    void takeSummary(const SavedNote& regenerated);
+
     /// The note with its lines as they were before echo removal.
     [[nodiscard]] SavedNote withEchoRestored() const;
 

@@ -33,12 +33,12 @@ constexpr auto digestText =
     "- Keep names, figures, dates and terms exactly.\n"
     "- Do not use the long dash (—).";
 
+} // namespace
+
 QString englishName(const QString& code)
 {
     return languageName(code, QLocale::c()).value_or(code);
 }
-
-} // namespace
 
 QString rule(const std::optional<QString>& code)
 {

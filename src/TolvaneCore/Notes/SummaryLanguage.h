@@ -7,6 +7,9 @@
 /// The built-in prompts are in Romanian. These get a summary written in the reader's language all the same.
 namespace tolvane::SummaryLanguage {
 
+/// What a prompt calls the language; the code itself when it has no name.
+[[nodiscard]] QString englishName(const QString& code);
+
 /// The block to append to a system prompt; empty for Romanian, for English and for no language.
 [[nodiscard]] QString rule(const std::optional<QString>& code);
 

@@ -7,8 +7,9 @@
 #include <unicode/udat.h>
 
 namespace tolvane {
+namespace {
 
-QString longDateAndTime(const QDateTime& date, const QLocale& locale)
+QString dateAndTime(const QDateTime& date, UDateFormatStyle dateStyle, const QLocale& locale)
 {
     // Qt's long format adds the weekday and knows no joining word. ICU gets the wall-clock time as if it were UTC,
     // because it would not notice a change of time zone.
@@ -18,10 +19,22 @@ QString longDateAndTime(const QDateTime& date, const QLocale& locale)
 
     UErrorCode status = U_ZERO_ERROR;
     const Owned<UDateFormat, udat_close> format(
-        udat_open(UDAT_SHORT, UDAT_LONG, reader.constData(), u"UTC", -1, nullptr, 0, &status));
+        udat_open(UDAT_SHORT, dateStyle, reader.constData(), u"UTC", -1, nullptr, 0, &status));
     std::array<UChar, 128> text{};
     const int length = udat_format(format.get(), wallClock, text.data(), text.size(), nullptr, &status);
     return U_SUCCESS(status) ? QString::fromUtf16(text.data(), length) : locale.toString(local, QLocale::ShortFormat);
+}
+
+} // namespace
+
+QString longDateAndTime(const QDateTime& date, const QLocale& locale)
+{
+    return dateAndTime(date, UDAT_LONG, locale);
+}
+
+QString abbreviatedDateAndTime(const QDateTime& date, const QLocale& locale)
+{
+    return dateAndTime(date, UDAT_MEDIUM, locale);
 }
 
 } // namespace tolvane
