@@ -41,7 +41,8 @@ std::vector<Anchor> alignment(const QStringList& inserted, const QStringList& ob
     std::vector common(inserted.size() + 1, std::vector<int>(observed.size() + 1));
     for (qsizetype i = inserted.size() - 1; i >= 0; --i) {
         for (qsizetype j = observed.size() - 1; j >= 0; --j)
-            common[i][j] = inserted[i] == observed[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+            common[i][j] =
+                inserted[i] == observed[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
     }
     std::vector<Anchor> anchors;
     for (qsizetype i = 0, j = 0; i < inserted.size() && j < observed.size();) {
@@ -142,7 +143,8 @@ std::vector<Correction> corrections(const QString& inserted, const QString& obse
 
 bool worthLearning(const Correction& correction, const std::function<bool(const QString&)>& isKnownWord)
 {
-    return std::ranges::any_of(tokens(correction.written), [&](const QString& word) { return !isKnownWord(word.toLower()); });
+    return std::ranges::any_of(tokens(correction.written),
+                               [&](const QString& word) { return !isKnownWord(word.toLower()); });
 }
 
 } // namespace tolvane::CorrectionLearner

@@ -9,7 +9,8 @@ std::optional<QString> checkerLanguage(const QString& code, const QStringList& a
 {
     if (available.contains(code))
         return code;
-    const auto regional = std::ranges::find_if(available, [&](const QString& name) { return name.startsWith(code + '_'); });
+    const auto regional =
+        std::ranges::find_if(available, [&](const QString& name) { return name.startsWith(code + '_'); });
     return regional == available.end() ? std::nullopt : std::optional(*regional);
 }
 

@@ -41,7 +41,7 @@ QString apply(const QString& text, DictationStyle style, const PersonalDictionar
 QString fixCedillas(QString text)
 {
     static const std::pair<QString, QString> letters[] = {
-        {"ş", "ș"}, {"ţ", "ț"}, {"Ş", "Ș"}, {"Ţ", "Ț"},
+        {"ş", "ș"},       {"ţ", "ț"},       {"Ş", "Ș"},       {"Ţ", "Ț"},
         {"s\u0327", "ș"}, {"t\u0327", "ț"}, {"S\u0327", "Ș"}, {"T\u0327", "Ț"},
     };
     for (const auto& [cedilla, commaBelow] : letters)
@@ -72,7 +72,8 @@ QString replaceLongDashes(QString text)
     if (!anyDash.occursIn(text))
         return text;
     text.replace(u'―', u'—');
-    text = inRange.replace(text, [](const Pattern::Match& match) { return match.captured(1) + '-' + match.captured(2); });
+    text =
+        inRange.replace(text, [](const Pattern::Match& match) { return match.captured(1) + '-' + match.captured(2); });
     text = startingLine.replace(text, [](const Pattern::Match& match) { return match.captured(1) + "- "; });
     text = beforePunctuation.replace(text, QString());
     return betweenWords.replace(text, ", ").replace(", ,", ",");

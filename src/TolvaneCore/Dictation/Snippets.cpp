@@ -36,7 +36,8 @@ QString anySpellingOf(QStringView character)
 
 SnippetEngine::SnippetEngine(std::vector<Snippet> snippets)
 {
-    std::ranges::stable_sort(snippets, std::greater(), [](const Snippet& snippet) { return Text::count(snippet.trigger); });
+    std::ranges::stable_sort(snippets, std::greater(),
+                             [](const Snippet& snippet) { return Text::count(snippet.trigger); });
     for (const Snippet& snippet : snippets) {
         if (auto trigger = triggerRegex(snippet.trigger))
             m_rules.push_back({std::move(*trigger), snippet.expansion});

@@ -1,4 +1,5 @@
 #include "TolvaneCore/Dictation/CleanupPieces.h"
+
 #include "TolvaneCore/Text/WordCount.h"
 #include "support/Base/Testing.h"
 

@@ -1,4 +1,5 @@
 #include "TolvaneCore/Dictation/HotkeyStateMachine.h"
+
 #include "support/Base/Testing.h"
 
 namespace tolvane {

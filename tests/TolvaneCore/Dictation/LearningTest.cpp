@@ -21,7 +21,8 @@ TEST(CorrectionLearner, FindsRespellingsAndNothingElse)
 {
     const std::array<QString, 3> cases[] = {
         {"I use the react native framework", "I use the React Native framework", "react native → React Native"},
-        {"Ana are mere, zice Ionesku.", "Before. Anna are mere! zice „Ionescu” 🎉 after it", "Ana → Anna; Ionesku → Ionescu"},
+        {"Ana are mere, zice Ionesku.", "Before. Anna are mere! zice „Ionescu” 🎉 after it",
+         "Ana → Anna; Ionesku → Ionescu"},
         {"merg la scoala azi", "merg la şcoala azi", "scoala → școala"},
         {"hello there", "Hello there", ""},
         {"meet at the place", "meet at the house", ""},

@@ -1,4 +1,5 @@
 #include "TolvaneCore/Dictation/LiveInsertion.h"
+
 #include "support/Base/Testing.h"
 
 namespace tolvane {

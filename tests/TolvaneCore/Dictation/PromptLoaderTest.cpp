@@ -1,4 +1,5 @@
 #include "TolvaneCore/Dictation/PromptLoader.h"
+
 #include "TolvaneCore/Storage/TolvanePaths.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/LogCapture.h"
