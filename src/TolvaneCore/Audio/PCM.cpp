@@ -104,13 +104,13 @@ QByteArray trimSilence(const QByteArray& pcm, int sampleRate, Seconds padding)
     return pcm.sliced(start, std::min((pastLast + pad) * window, pcm.size()) - start);
 }
 
-std::vector<QByteArray> split(const QByteArray& pcm, Seconds maxSeconds, Seconds searchSeconds, int sampleRate)
+std::vector<QByteArrayView> split(QByteArrayView pcm, Seconds maxSeconds, Seconds searchSeconds, int sampleRate)
 {
     const qsizetype window = windowBytes(sampleRate);
     const qsizetype maxBytes = std::max<qsizetype>(wholeUnits(maxSeconds.count()), 1) * sampleRate * bytesPerSample;
     const qsizetype searchBytes = wholeUnits(searchSeconds.count()) * sampleRate * bytesPerSample;
 
-    std::vector<QByteArray> pieces;
+    std::vector<QByteArrayView> pieces;
     qsizetype start = 0;
     while (pcm.size() - start > maxBytes) {
         const qsizetype limit = start + maxBytes;
@@ -118,11 +118,11 @@ std::vector<QByteArray> split(const QByteArray& pcm, Seconds maxSeconds, Seconds
         pieces.push_back(pcm.sliced(start, cut - start));
         start = cut;
     }
-    pieces.push_back(pcm.mid(start));
+    pieces.push_back(pcm.sliced(start));
     return pieces;
 }
 
-QByteArray wav(QByteArrayView pcm, int sampleRate)
+QByteArray wavHeader(QByteArrayView pcm, int sampleRate)
 {
     constexpr quint32 headerBytesAfterSize = 36;
     constexpr quint32 formatBytes = 16;
@@ -141,7 +141,12 @@ QByteArray wav(QByteArrayView pcm, int sampleRate)
            << quint16{8 * bytesPerSample};
     header.writeRawData("data", 4);
     header << size;
-    return file.append(pcm);
+    return file;
+}
+
+QByteArray wav(QByteArrayView pcm, int sampleRate)
+{
+    return wavHeader(pcm, sampleRate).append(pcm);
 }
 
 } // namespace tolvane::PCM

@@ -23,10 +23,12 @@ namespace tolvane::PCM {
 [[nodiscard]] QByteArray trimSilence(const QByteArray& pcm, int sampleRate, Seconds padding);
 
 /// One or more pieces of at most `maxSeconds`, each cut at the quietest point of its last `searchSeconds`.
-/// Both count in whole seconds.
-[[nodiscard]] std::vector<QByteArray> split(const QByteArray& pcm, Seconds maxSeconds, Seconds searchSeconds,
+/// Both count in whole seconds. The pieces point into `pcm`.
+[[nodiscard]] std::vector<QByteArrayView> split(QByteArrayView pcm, Seconds maxSeconds, Seconds searchSeconds,
                                             int sampleRate = TargetAudio::sampleRate);
 
+/// What a WAV file holds in front of these samples.
+[[nodiscard]] QByteArray wavHeader(QByteArrayView pcm, int sampleRate = TargetAudio::sampleRate);
 /// A complete WAV file.
 [[nodiscard]] QByteArray wav(QByteArrayView pcm, int sampleRate = TargetAudio::sampleRate);
 

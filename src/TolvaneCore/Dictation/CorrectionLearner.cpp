@@ -2,12 +2,12 @@
 
 #include "TolvaneCore/Dictation/PostProcessor.h"
 #include "TolvaneCore/Text/Characters.h"
+#include "TolvaneCore/Text/EditDistance.h"
 #include "TolvaneCore/Text/Pattern.h"
 #include "TolvaneCore/Text/Unicode.h"
 #include "TolvaneCore/Text/Whitespace.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace tolvane::CorrectionLearner {
 namespace {
@@ -73,21 +73,6 @@ bool onlyDeletesWords(const QStringList& heard, const QStringList& written)
     return written.size() < heard.size() && found == written.size();
 }
 
-std::size_t editDistance(const std::vector<QStringView>& from, const std::vector<QStringView>& to)
-{
-    std::vector<std::size_t> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (const QStringView character : from) {
-        std::size_t diagonal = row[0]++;
-        for (std::size_t index = 1; index < row.size(); ++index) {
-            const std::size_t substitution = diagonal + (character == to[index - 1] ? 0 : 1);
-            diagonal = row[index];
-            row[index] = std::min({substitution, row[index] + 1, row[index - 1] + 1});
-        }
-    }
-    return row.back();
-}
-
 /// Whether at most half of the longer text has to change.
 bool similar(const QString& heard, const QString& written)
 {
@@ -95,7 +80,7 @@ bool similar(const QString& heard, const QString& written)
     const QString lowerWritten = written.toLower();
     const auto from = Text::characters(lowerHeard);
     const auto to = Text::characters(lowerWritten);
-    return 2 * editDistance(from, to) <= std::max(from.size(), to.size());
+    return 2 * Text::editDistance(from, to) <= std::max(std::ssize(from), std::ssize(to));
 }
 
 std::optional<Correction> respelling(const QStringList& heard, const QStringList& written, bool keepsCedillas)

@@ -81,7 +81,7 @@ TranscriptResult GroqTranscriber::transcribe(const QByteArray& pcm, const Transc
     return {QStringList(texts.begin(), texts.end()).join(u' '), false, id(), PCM::seconds(pcm, config.sampleRate)};
 }
 
-QString GroqTranscriber::transcribeOne(const QByteArray& pcm, const TranscriptionConfig& config, Seconds timeout,
+QString GroqTranscriber::transcribeOne(QByteArrayView pcm, const TranscriptionConfig& config, Seconds timeout,
                                        const std::stop_token& stop)
 {
     const QString promptText = prompt(config.keyterms, SpokenLanguages(config.languageCodes));
@@ -98,7 +98,7 @@ QString GroqTranscriber::transcribeOne(const QByteArray& pcm, const Transcriptio
     return repeatsPrompt(text, promptText) ? QString() : text;
 }
 
-HttpRequest GroqTranscriber::requestFor(const QByteArray& pcm, const TranscriptionConfig& config,
+HttpRequest GroqTranscriber::requestFor(QByteArrayView pcm, const TranscriptionConfig& config,
                                         const QString& promptText) const
 {
     MultipartForm form = makeAudioForm();
@@ -109,7 +109,7 @@ HttpRequest GroqTranscriber::requestFor(const QByteArray& pcm, const Transcripti
         form.addField("prompt", promptText);
     if (config.languageCodes.size() == 1)
         form.addField("language", config.languageCodes.first());
-    form.addFile("file", "dictation.wav", "audio/wav", PCM::wav(pcm, config.sampleRate));
+    form.addFile("file", "dictation.wav", "audio/wav", {PCM::wavHeader(pcm, config.sampleRate), pcm});
 
     HttpHeaders headers{{"Content-Type", form.contentType()}};
     if (m_options.proxy) {

@@ -37,9 +37,9 @@ public:
                                 const std::stop_token& stop) override;
 
 private:
-    QString transcribeOne(const QByteArray& pcm, const TranscriptionConfig& config, Seconds timeout,
+    QString transcribeOne(QByteArrayView pcm, const TranscriptionConfig& config, Seconds timeout,
                           const std::stop_token& stop);
-    [[nodiscard]] HttpRequest requestFor(const QByteArray& pcm, const TranscriptionConfig& config,
+    [[nodiscard]] HttpRequest requestFor(QByteArrayView pcm, const TranscriptionConfig& config,
                                          const QString& promptText) const;
     HttpResponse sendPatiently(HttpRequest request, Seconds timeout, const std::stop_token& stop);
 

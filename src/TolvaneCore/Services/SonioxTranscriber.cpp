@@ -69,7 +69,7 @@ QJsonObject SonioxTranscriber::json(const HttpRequest& request, const std::stop_
 QString SonioxTranscriber::upload(const QByteArray& wav, const std::stop_token& stop)
 {
     MultipartForm form = makeAudioForm();
-    form.addFile("file", "audio.wav", "audio/wav", wav);
+    form.addFile("file", "audio.wav", "audio/wav", {wav});
     HttpRequest post = request("POST", "files");
     post.headers["Content-Type"] = form.contentType();
     post.body = std::move(form).finish();

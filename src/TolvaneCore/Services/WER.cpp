@@ -1,30 +1,12 @@
 #include "TolvaneCore/Services/WER.h"
 
+#include "TolvaneCore/Text/EditDistance.h"
 #include "TolvaneCore/Text/Letters.h"
 #include "TolvaneCore/Text/Pattern.h"
 #include "TolvaneCore/Text/Unicode.h"
 
-#include <numeric>
 
 namespace tolvane::WER {
-namespace {
-
-qsizetype editDistance(const QStringList& from, const QStringList& to)
-{
-    QList<qsizetype> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (const QString& word : from) {
-        qsizetype diagonal = row[0]++;
-        for (qsizetype column = 1; column <= to.size(); ++column) {
-            const qsizetype substituted = diagonal + (word == to[column - 1] ? 0 : 1);
-            diagonal = row[column];
-            row[column] = std::min({substituted, row[column] + 1, row[column - 1] + 1});
-        }
-    }
-    return row.last();
-}
-
-} // namespace
 
 QStringList normalize(const QString& text, bool foldDiacritics)
 {
@@ -47,7 +29,7 @@ double rate(const QString& reference, const QString& hypothesis, bool foldDiacri
     const QStringList heard = normalize(hypothesis, foldDiacritics);
     if (expected.isEmpty())
         return heard.isEmpty() ? 0 : 1;
-    return static_cast<double>(editDistance(expected, heard)) / static_cast<double>(expected.size());
+    return static_cast<double>(Text::editDistance(expected, heard)) / static_cast<double>(expected.size());
 }
 
 } // namespace tolvane::WER

@@ -9,7 +9,7 @@
 namespace tolvane {
 namespace {
 
-QString dateAndTime(const QDateTime& date, UDateFormatStyle dateStyle, const QLocale& locale)
+QString formatted(const QDateTime& date, UDateFormatStyle dateStyle, UDateFormatStyle timeStyle, const QLocale& locale)
 {
     // Qt's long format adds the weekday and knows no joining word. ICU gets the wall-clock time as if it were UTC,
     // because it would not notice a change of time zone.
@@ -19,7 +19,7 @@ QString dateAndTime(const QDateTime& date, UDateFormatStyle dateStyle, const QLo
 
     UErrorCode status = U_ZERO_ERROR;
     const Owned<UDateFormat, udat_close> format(
-        udat_open(UDAT_SHORT, dateStyle, reader.constData(), u"UTC", -1, nullptr, 0, &status));
+        udat_open(timeStyle, dateStyle, reader.constData(), u"UTC", -1, nullptr, 0, &status));
     std::array<UChar, 128> text{};
     const int length = udat_format(format.get(), wallClock, text.data(), text.size(), nullptr, &status);
     return U_SUCCESS(status) ? QString::fromUtf16(text.data(), length) : locale.toString(local, QLocale::ShortFormat);
@@ -29,12 +29,17 @@ QString dateAndTime(const QDateTime& date, UDateFormatStyle dateStyle, const QLo
 
 QString longDateAndTime(const QDateTime& date, const QLocale& locale)
 {
-    return dateAndTime(date, UDAT_LONG, locale);
+    return formatted(date, UDAT_LONG, UDAT_SHORT, locale);
 }
 
 QString abbreviatedDateAndTime(const QDateTime& date, const QLocale& locale)
 {
-    return dateAndTime(date, UDAT_MEDIUM, locale);
+    return formatted(date, UDAT_MEDIUM, UDAT_SHORT, locale);
+}
+
+QString abbreviatedDate(const QDateTime& date, const QLocale& locale)
+{
+    return formatted(date, UDAT_MEDIUM, UDAT_NONE, locale);
 }
 
 } // namespace tolvane

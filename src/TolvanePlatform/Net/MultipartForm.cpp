@@ -4,19 +4,21 @@ namespace tolvane {
 
 void MultipartForm::addField(const QByteArray& name, const QString& value)
 {
-    addPart("name=\"" + name + '"', value.toUtf8());
+    addPart("name=\"" + name + '"', {value.toUtf8()});
 }
 
 void MultipartForm::addFile(const QByteArray& name, const QByteArray& fileName, const QByteArray& type,
-                            QByteArrayView contents)
+                            Contents contents)
 {
     addPart("name=\"" + name + "\"; filename=\"" + fileName + "\"\r\nContent-Type: " + type, contents);
 }
 
-void MultipartForm::addPart(const QByteArray& heading, QByteArrayView contents)
+void MultipartForm::addPart(const QByteArray& heading, Contents contents)
 {
     m_body += "--" + m_boundary + "\r\nContent-Disposition: form-data; " + heading + "\r\n\r\n";
-    m_body.append(contents).append("\r\n");
+    for (const QByteArrayView stretch : contents)
+        m_body.append(stretch);
+    m_body += "\r\n";
 }
 
 QByteArray MultipartForm::finish() &&

@@ -38,7 +38,7 @@ TEST(PCM, SplitsInTheMiddleOfTheEarliestQuietestWindow)
     const QByteArray take = tone(2s) + silence(100ms) + tone(2s);
     EXPECT_THAT(PCM::split(take, 3.9s, 2s), ElementsAre(take.first(64800), take.sliced(64800)));
     EXPECT_THAT(PCM::split(take, 2s, 0s), ElementsAre(SizeIs(64000), SizeIs(64000), SizeIs(3200)));
-    EXPECT_THAT(PCM::split(tone(3s), 3s, 1s), SizeIs(1));
+    EXPECT_EQ(PCM::split(tone(3s), 3s, 1s).size(), 1U);
     EXPECT_THAT(PCM::split({}, 3s, 1s), SizeIs(1));
 }
 
