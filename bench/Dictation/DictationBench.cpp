@@ -97,7 +97,8 @@ void localCleanup(benchmark::State& state)
         fourfold.push_back(timeOf(transcript(8000)));
     }
     reportFigure("Local cleanup of 2,000 words, 500 entries, 50 snippets", percentile(usual, 50), "ms", atMost(20));
-    reportFigure("Local cleanup of four times the words", percentile(fourfold, 50) / percentile(usual, 50), "times", atMost(5));
+    reportFigure("Local cleanup of four times the words", percentile(fourfold, 50) / percentile(usual, 50), "times",
+                 atMost(5));
 }
 BENCHMARK(localCleanup)->Iterations(20);
 

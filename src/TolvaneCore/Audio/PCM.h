@@ -25,7 +25,7 @@ namespace tolvane::PCM {
 /// One or more pieces of at most `maxSeconds`, each cut at the quietest point of its last `searchSeconds`.
 /// Both count in whole seconds. The pieces point into `pcm`.
 [[nodiscard]] std::vector<QByteArrayView> split(QByteArrayView pcm, Seconds maxSeconds, Seconds searchSeconds,
-                                            int sampleRate = TargetAudio::sampleRate);
+                                                int sampleRate = TargetAudio::sampleRate);
 
 /// What a WAV file holds in front of these samples.
 [[nodiscard]] QByteArray wavHeader(QByteArrayView pcm, int sampleRate = TargetAudio::sampleRate);

@@ -11,7 +11,8 @@ namespace tolvane {
 
 DictationDigestError DictationDigestError::nothingToSummarize()
 {
-    return {localized("There are no dictations in this period."), {DiagnosticsCode::Name::digestNothingToSummarize, {}}};
+    return {localized("There are no dictations in this period."),
+            {DiagnosticsCode::Name::digestNothingToSummarize, {}}};
 }
 
 namespace DictationDigest {
@@ -26,7 +27,8 @@ QString stamp(const QDateTime& date)
 
 std::vector<HistoryEntry> entries(std::vector<HistoryEntry> history, const DateInterval& interval)
 {
-    std::erase_if(history, [&](const HistoryEntry& entry) { return entry.date < interval.start || entry.date >= interval.end; });
+    std::erase_if(history,
+                  [&](const HistoryEntry& entry) { return entry.date < interval.start || entry.date >= interval.end; });
     std::ranges::stable_sort(history, std::less(), &HistoryEntry::date);
     return history;
 }
@@ -47,7 +49,8 @@ Excerpt userMessage(const std::vector<HistoryEntry>& entries, qsizetype limit)
     if (lines.size() == std::ssize(entries))
         return {body, std::nullopt};
     const QDateTime keptFrom = entries[entries.size() - lines.size()].date;
-    return {"The period is long: only the dictations from " + stamp(keptFrom) + " on are included.\n\n" + body, keptFrom};
+    return {"The period is long: only the dictations from " + stamp(keptFrom) + " on are included.\n\n" + body,
+            keptFrom};
 }
 
 QString systemPrompt(const std::vector<HistoryEntry>& entries, const SpokenLanguages& languages)
@@ -71,7 +74,8 @@ Excerpt summarize(const std::vector<HistoryEntry>& entries, LLMClient& llm, cons
     if (entries.empty())
         throw DictationDigestError::nothingToSummarize();
     const Excerpt message = userMessage(entries, maxCharacters);
-    const LLMResponse response = llm.complete(systemPrompt(entries, languages), message.text, model, maxTokens, timeout, stop);
+    const LLMResponse response =
+        llm.complete(systemPrompt(entries, languages), message.text, model, maxTokens, timeout, stop);
     if (usage)
         usage->recordTokens(response.model, response.usage, clock.now());
     return {response.text, message.keptFrom};

@@ -61,7 +61,8 @@ void DictationRun::cancel()
 void DictationRun::startSession(const DictationPipeline::Listeners& listeners, const std::stop_token& stop)
 {
     try {
-        m_session->start(listeners.onPartial ? listeners.onPartial : [](const QString&) {}, stop);
+        m_session->start(
+            listeners.onPartial ? listeners.onPartial : [](const QString&) {}, stop);
     } catch (const AccountError&) {
         m_refusedAtStart = true;
         if (listeners.onBlocked)

@@ -28,7 +28,8 @@ DateInterval DigestPeriod::interval(const QDateTime& now, const QLocale& locale)
     case Kind::today: return days(today, 1);
     case Kind::yesterday: return days(today.addDays(-1), 1);
     case Kind::thisWeek:
-        return days(today.addDays(-((today.dayOfWeek() - locale.firstDayOfWeek() + daysInWeek) % daysInWeek)), daysInWeek);
+        return days(today.addDays(-((today.dayOfWeek() - locale.firstDayOfWeek() + daysInWeek) % daysInWeek)),
+                    daysInWeek);
     case Kind::last7Days: return days(today.addDays(1 - daysInWeek), daysInWeek);
     case Kind::thisMonth: return days(today.addDays(1 - today.day()), today.daysInMonth());
     }

@@ -102,7 +102,8 @@ void OutcomeBuilder::addCleanup(const CleanupResult& cleanup)
     m_outcome.cleanupPath = cleanup.path;
     m_outcome.latencies.llm = cleanup.llmSeconds;
     if (cleanup.usage && m_pipeline.usage)
-        m_pipeline.usage->recordTokens(cleanup.model.value_or(m_pipeline.cleaner->model()), *cleanup.usage, m_clock.now());
+        m_pipeline.usage->recordTokens(cleanup.model.value_or(m_pipeline.cleaner->model()), *cleanup.usage,
+                                       m_clock.now());
     if (cleanup.failure)
         m_outcome.notes.append("cleanup fallback: " + *cleanup.failure);
     if (cleanup.failureCode)

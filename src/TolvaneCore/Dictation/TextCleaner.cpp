@@ -32,15 +32,17 @@ QString composeSystemPrompt(const TextCleaner::Options& options)
                "folosești ortografia și punctuația lor." +
                DictionaryPrompt::romanian(options.dictionary);
     case SpokenLanguages::Profile::other:
-        return options.neutralPrompt + "\n\n# Languages\n\nThe speaker uses: " +
-               languages.names(QLocale(QLocale::English)) + '.' + DictionaryPrompt::english(options.dictionary);
+        return options.neutralPrompt +
+               "\n\n# Languages\n\nThe speaker uses: " + languages.names(QLocale(QLocale::English)) + '.' +
+               DictionaryPrompt::english(options.dictionary);
     }
     return {};
 }
 
 bool keepsTokens(const QString& input, const QString& output)
 {
-    return std::ranges::all_of(SnippetEngine::tokens(input), [&](const QString& token) { return output.contains(token); });
+    return std::ranges::all_of(SnippetEngine::tokens(input),
+                               [&](const QString& token) { return output.contains(token); });
 }
 
 } // namespace

@@ -13,8 +13,9 @@ constexpr auto groqID = "groq";
 
 std::shared_ptr<GroqTranscriber> groq(const TolvaneSettings& settings, const APIKeyStore& keys, bool streamedAlongside)
 {
-    return std::make_shared<GroqTranscriber>(GroqTranscriber::Options{
-        .apiKey = keys.key(APIKeyName::groq), .proxy = account(settings, keys), .streamedAlongside = streamedAlongside});
+    return std::make_shared<GroqTranscriber>(GroqTranscriber::Options{.apiKey = keys.key(APIKeyName::groq),
+                                                                      .proxy = account(settings, keys),
+                                                                      .streamedAlongside = streamedAlongside});
 }
 
 std::optional<AssemblyAIRoute> assemblyAIRoute(const TolvaneSettings& settings, const APIKeyStore& keys)

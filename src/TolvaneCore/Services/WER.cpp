@@ -5,7 +5,6 @@
 #include "TolvaneCore/Text/Pattern.h"
 #include "TolvaneCore/Text/Unicode.h"
 
-
 namespace tolvane::WER {
 
 QStringList normalize(const QString& text, bool foldDiacritics)

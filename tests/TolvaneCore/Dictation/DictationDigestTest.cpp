@@ -1,5 +1,6 @@
-#include "DictationTest.h"
 #include "TolvaneCore/Dictation/DictationDigest.h"
+
+#include "DictationTest.h"
 #include "TolvaneCore/Notes/SummaryLanguage.h"
 
 namespace tolvane {
@@ -24,9 +25,9 @@ TEST(DigestPeriod, CoversWholeLocalDays)
     using enum DigestPeriod::Kind;
     const DigestPeriod backwards{custom, march(5, 9), march(2, 20)};
     const std::pair<DigestPeriod, DateInterval> cases[] = {
-        {{today}, {march(30), march(31)}},     {{yesterday}, {march(29), march(30)}},
-        {{thisWeek}, {march(30), march(37)}},  {{last7Days}, {march(24), march(31)}},
-        {{thisMonth}, {march(1), march(32)}},  {backwards, {march(2), march(6)}},
+        {{today}, {march(30), march(31)}},    {{yesterday}, {march(29), march(30)}},
+        {{thisWeek}, {march(30), march(37)}}, {{last7Days}, {march(24), march(31)}},
+        {{thisMonth}, {march(1), march(32)}}, {backwards, {march(2), march(6)}},
     };
     const QDateTime now = march(30, 1).toUTC();
     for (const auto& [period, expected] : cases)
@@ -57,9 +58,12 @@ TEST_F(Digest, SummarisesInTheLanguageThatWasDictated)
     services.anthropic.answerWith([](const AnthropicStandIn::Prompt& prompt) { return prompt.system; });
 
     EXPECT_THROW(summarize({}, {}), DictationDigestError);
-    EXPECT_THAT(summarize({said(march(2), "Îți trimit oferta revizuită până vineri seara.")}, {"ro", "en"}), HasText("Rezumi ce a dictat"));
-    EXPECT_EQ(summarize({said(march(2), "I will send you the revised offer by Friday.")}, {"ro", "en"}), SummaryLanguage::digestPrompt("en"));
-    EXPECT_EQ(summarize({said(march(2), "Ich schicke dir das neue Angebot bis Freitag.")}, {"de"}), SummaryLanguage::digestPrompt("de"));
+    EXPECT_THAT(summarize({said(march(2), "Îți trimit oferta revizuită până vineri seara.")}, {"ro", "en"}),
+                HasText("Rezumi ce a dictat"));
+    EXPECT_EQ(summarize({said(march(2), "I will send you the revised offer by Friday.")}, {"ro", "en"}),
+              SummaryLanguage::digestPrompt("en"));
+    EXPECT_EQ(summarize({said(march(2), "Ich schicke dir das neue Angebot bis Freitag.")}, {"de"}),
+              SummaryLanguage::digestPrompt("de"));
     EXPECT_EQ(usage.total({}).tokens.at("model").output, 15);
 }
 

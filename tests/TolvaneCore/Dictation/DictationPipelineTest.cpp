@@ -32,7 +32,8 @@ struct Pipeline : DictationTest {
 
     DictationPipeline build() { return TolvaneFactory::pipeline(settings, keys, dictionary, snippets, usage); }
 
-    static std::shared_ptr<DictationRun> speak(const DictationPipeline& pipeline, DictationPipeline::Listeners listeners = {})
+    static std::shared_ptr<DictationRun> speak(const DictationPipeline& pipeline,
+                                               DictationPipeline::Listeners listeners = {})
     {
         auto run = pipeline.begin(std::move(listeners));
         run->append(syntheticSpeechPCM(2s));
@@ -91,7 +92,8 @@ TEST_F(Pipeline, AStalledBatchPassFallsBackToTheStreamedText)
 
     const DictationOutcome outcome = finishing.take();
     EXPECT_EQ(outcome.text, "the text that was streamed");
-    EXPECT_THAT(outcome.notes, ElementsAre("groq failed: Connecting to the transcription service took too long, using assemblyai"));
+    EXPECT_THAT(outcome.notes,
+                ElementsAre("groq failed: Connecting to the transcription service took too long, using assemblyai"));
     EXPECT_THAT(texts(outcome.failureCodes), ElementsAre("stt.connect_timeout"));
 }
 
@@ -111,17 +113,26 @@ TEST_F(Pipeline, TellsWhichServiceStoodInForWhich)
         {"streaming", Live::HangOnFinish{}, "b", "partial live", {"live: final timeout, used last partial"}},
         {"streaming", Live::FailOnStart{down}, "b", "b batch", {"live failed: Server: down", "fallback batch used"}},
         {"streaming", Live::Text{}, "", " batch", {"live: empty transcript for audible audio", "fallback batch used"}},
-        {"streaming", Live::FailOnFinish{down}, down, " none", {"live failed: Server: down", "fallback batch failed: Server: down"}},
+        {"streaming",
+         Live::FailOnFinish{down},
+         down,
+         " none",
+         {"live failed: Server: down", "fallback batch failed: Server: down"}},
         {"hybrid", Live::FailOnStart{down}, "b", "b batch", {}},
         {"hybrid", Live::Text{"a"}, "", "a live", {"batch: empty transcript, using live"}},
-        {"hybrid", Live::FailOnFinish{down}, down, " none", {"batch failed: Server: down, using live", "live failed: Server: down"}},
+        {"hybrid",
+         Live::FailOnFinish{down},
+         down,
+         " none",
+         {"batch failed: Server: down, using live", "live failed: Server: down"}},
     };
     TestClock clock;
     for (const Case& one : cases) {
         settings.transcriptionMode = one.mode;
         DictationPipeline pipeline = build();
         pipeline.primary = std::make_shared<Live>("live", one.live, QStringList{"partial"}, clock);
-        (pipeline.fallback ? pipeline.fallback : pipeline.finalTranscriber) = std::make_shared<MockBatchTranscriber>("batch", one.batch);
+        (pipeline.fallback ? pipeline.fallback : pipeline.finalTranscriber) =
+            std::make_shared<MockBatchTranscriber>("batch", one.batch);
 
         const DictationOutcome outcome = speak(pipeline)->finish(DictationStyle::standard, true, {}).value();
         EXPECT_EQ(outcome.text + ' ' + outcome.provider, one.result);
@@ -176,7 +187,8 @@ TEST_F(Pipeline, PausedLiveTextIsNoFailureAndIsNotBilled)
 {
     settings.useOwnKeys = false;
     services.account.changeUsage({{"livePaused", true}});
-    for (const auto& [mode, notes] : {std::pair("hybrid", QStringList()), std::pair("streaming", QStringList{"fallback groq used"})}) {
+    for (const auto& [mode, notes] :
+         {std::pair("hybrid", QStringList()), std::pair("streaming", QStringList{"fallback groq used"})}) {
         settings.transcriptionMode = mode;
         std::atomic<bool> told = false;
         const auto run = speak(build(), {.onLivePaused = [&] { told = true; }});

@@ -44,7 +44,9 @@ TEST_F(Cleanup, ThePromptFollowsTheLanguages)
     const std::tuple<QStringList, QString, QString> cases[] = {
         {{"en"}, "Ești etapa", "port.\n\n\n# Dicționar personal (ortografie exactă)\n\n- Velmora"},
         {{"ro", "en", "de"}, "Vorbitorul mai folosește: germană. Păstrezi", "exactă)\n\n- Velmora"},
-        {{"ja", "en"}, "You are the cleanup", "uses: Japanese, English.\n\n# Personal dictionary (exact spelling)\n\n- Velmora"},
+        {{"ja", "en"},
+         "You are the cleanup",
+         "uses: Japanese, English.\n\n# Personal dictionary (exact spelling)\n\n- Velmora"},
     };
     for (const auto& [codes, part, ending] : cases) {
         settings.languageCodes = codes;
@@ -63,7 +65,8 @@ TEST_F(Cleanup, OneBadPieceOfThreeIsCleanedLocallyAndTheOrderHolds)
             return repeated("second", 70) + "</transcript>";
         return repeated(prompt.user.contains("first") ? "FIRST" : "THIRD", 70);
     });
-    const CleanupResult result = clean(repeated("first", 70) + ' ' + repeated("second", 70) + ' ' + repeated("third", 70));
+    const CleanupResult result =
+        clean(repeated("first", 70) + ' ' + repeated("second", 70) + ' ' + repeated("third", 70));
 
     EXPECT_EQ(result.text, repeated("FIRST", 70) + ". Second " + repeated("second", 69) + ". " + repeated("THIRD", 70));
     EXPECT_EQ(result.path, CleanupPath::llm);
@@ -97,7 +100,8 @@ TEST_F(Cleanup, ExpansionsArriveExactlyAsTyped)
     snippets.push_back({{}, "semnătura", expansion});
     dictionary.entries = {{{}, "Velmora", {"vel mora"}}, {{}, "unu", {"1"}}};
     EXPECT_EQ(clean("semnatura", DictationStyle::messaging).text, expansion);
-    EXPECT_EQ(clean("scrie la vel mora cu semnatura", DictationStyle::messaging).text, "scrie la Velmora cu " + expansion);
+    EXPECT_EQ(clean("scrie la vel mora cu semnatura", DictationStyle::messaging).text,
+              "scrie la Velmora cu " + expansion);
 }
 
 struct Command : DictationTest {

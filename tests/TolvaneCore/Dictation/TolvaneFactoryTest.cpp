@@ -49,7 +49,8 @@ TEST_F(Factory, RoutesRecordings)
     for (const auto& [ownKeys, store, route] : cases) {
         settings.useOwnKeys = ownKeys;
         EXPECT_EQ(TolvaneFactory::recordingRoute(settings, store), route);
-        const auto transcriber = TolvaneFactory::recordingTranscriber(settings, store, std::make_shared<NetworkEpisodeHTTP>());
+        const auto transcriber =
+            TolvaneFactory::recordingTranscriber(settings, store, std::make_shared<NetworkEpisodeHTTP>());
         EXPECT_EQ(transcriber != nullptr, route.has_value());
     }
 }
