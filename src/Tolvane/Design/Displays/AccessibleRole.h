@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QAccessible>
+#include <QWidget>
+
+namespace tolvane {
+
+/// Tells assistive technology what a custom-painted widget is. Its name is the widget's `accessibleName`.
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+/// What assistive technology reads as the value of `widget`, which also gets the role.
+void setAccessibleValue(QWidget* widget, QAccessible::Role role, const QString& value);
+
+} // namespace tolvane
