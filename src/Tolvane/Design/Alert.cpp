@@ -53,7 +53,8 @@ protected:
     void closeEvent(QCloseEvent*) override
     {
         // Queued, so that an action which quits the program does not meet a window in the middle of closing.
-        QMetaObject::invokeMethod(qApp, [answer = m_answer] { answer->deliver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [answer = m_answer] { answer->deliver(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -81,19 +82,20 @@ QLayout* contentOf(const Alert& alert, const std::shared_ptr<Answer>& answer, co
     auto* buttons = hstack({Stretch{}}, 10);
     for (const Alert::Choice& choice : alert.choices.empty() ? acknowledge : alert.choices) {
         append(buttons, buttonFor(choice, [answer, close, action = choice.action] {
-            answer->choose(action);
-            close();
-        }));
+                   answer->choose(action);
+                   close();
+               }));
     }
     return vstack({new Label(alert.title, Fonts::system(16, QFont::DemiBold)),
-                      alert.message.isEmpty() ? nullptr : new Label(alert.message, Fonts::system(), Tone::muted),
-                      Space{12}, buttons},
-        8, padding(24, 22));
+                   alert.message.isEmpty() ? nullptr : new Label(alert.message, Fonts::system(), Tone::muted),
+                   Space{12}, buttons},
+                  8, padding(24, 22));
 }
 
 } // namespace
 
-Alert Alert::confirmation(const QString& title, const QString& message, const QString& confirm, std::function<void()> action)
+Alert Alert::confirmation(const QString& title, const QString& message, const QString& confirm,
+                          std::function<void()> action)
 {
     return {title, message, {{localized("Cancel"), Role::cancel}, {confirm, Role::destructive, std::move(action)}}};
 }

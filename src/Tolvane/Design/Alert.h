@@ -31,8 +31,8 @@ struct Alert {
     std::vector<Choice> choices;
 
     /// A question with "Cancel" and one destructive choice.
-    [[nodiscard]] static Alert confirmation(
-        const QString& title, const QString& message, const QString& confirm, std::function<void()> action);
+    [[nodiscard]] static Alert confirmation(const QString& title, const QString& message, const QString& confirm,
+                                            std::function<void()> action);
 
     /// As a sheet over the window of `presenter`, or in a window of its own where that is null. Returns that sheet or
     /// window, which deletes itself.

@@ -73,22 +73,19 @@ QRect scrollBarPart(const QStyleOptionSlider& bar, QStyle::SubControl part)
     const bool vertical = bar.orientation == Qt::Vertical;
     const int length = vertical ? bar.rect.height() : bar.rect.width();
     const double range = static_cast<double>(bar.maximum) - bar.minimum;
-    const int handle = std::min(std::max(qRound(length * (bar.pageStep / std::max(range + bar.pageStep, 1.0))), 32), length);
-    const int start = QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - handle, bar.upsideDown);
+    const int handle =
+        std::min(std::max(qRound(length * (bar.pageStep / std::max(range + bar.pageStep, 1.0))), 32), length);
+    const int start =
+        QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - handle, bar.upsideDown);
     const auto span = [&](int from, int size) {
         return vertical ? QRect(0, from, bar.rect.width(), size) : QRect(from, 0, size, bar.rect.height());
     };
     switch (part) {
-    case QStyle::SC_ScrollBarGroove:
-        return span(0, length);
-    case QStyle::SC_ScrollBarSlider:
-        return span(start, handle);
-    case QStyle::SC_ScrollBarSubPage:
-        return span(0, start);
-    case QStyle::SC_ScrollBarAddPage:
-        return span(start + handle, length - start - handle);
-    default:
-        return {};
+    case QStyle::SC_ScrollBarGroove: return span(0, length);
+    case QStyle::SC_ScrollBarSlider: return span(start, handle);
+    case QStyle::SC_ScrollBarSubPage: return span(0, start);
+    case QStyle::SC_ScrollBarAddPage: return span(start + handle, length - start - handle);
+    default: return {};
     }
 }
 
@@ -119,40 +116,35 @@ void GlassStyle::polish(QWidget* widget)
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void GlassStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void GlassStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
 {
     painter->save();
     switch (element) {
     case PE_PanelLineEdit:
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
-            paintFieldFace(*painter, option->rect, option->palette.color(QPalette::Text), option->state & State_HasFocus);
+            paintFieldFace(*painter, option->rect, option->palette.color(QPalette::Text),
+                           option->state & State_HasFocus);
         break;
-    case PE_PanelButtonCommand:
-        paintButton(*option, *painter);
-        break;
+    case PE_PanelButtonCommand: paintButton(*option, *painter); break;
     case PE_IndicatorCheckBox:
-    case PE_IndicatorRadioButton:
-        paintIndicator(*option, *painter, element == PE_IndicatorRadioButton);
-        break;
+    case PE_IndicatorRadioButton: paintIndicator(*option, *painter, element == PE_IndicatorRadioButton); break;
     case PE_PanelMenu:
     case PE_PanelTipLabel:
         painter->fillRect(option->rect, option->palette.toolTipBase());
         paintBorder(*painter, option->rect, 0, faded(inkOf(*option), 0.18));
         break;
-    case PE_Frame:
-        paintBorder(*painter, option->rect, 0, faded(inkOf(*option), 0.18));
-        break;
+    case PE_Frame: paintBorder(*painter, option->rect, 0, faded(inkOf(*option), 0.18)); break;
     case PE_FrameMenu:
     case PE_FrameFocusRect:
-    case PE_PanelScrollAreaCorner:
-        break;
-    default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    case PE_PanelScrollAreaCorner: break;
+    default: QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
     painter->restore();
 }
 
-void GlassStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void GlassStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const
 {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element != CE_MenuItem || !item || !(item->state & State_Selected)) {
@@ -167,7 +159,8 @@ void GlassStyle::drawControl(ControlElement element, const QStyleOption* option,
     QProxyStyle::drawControl(element, &unselected, painter, widget);
 }
 
-void GlassStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+void GlassStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                    const QWidget* widget) const
 {
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     painter->save();
@@ -190,7 +183,7 @@ void GlassStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 void GlassStyle::drawSlider(const QStyleOptionSlider& option, QPainter& painter, const QWidget* widget) const
 {
     const QPointF centre(QRectF(subControlRect(CC_Slider, &option, SC_SliderHandle, widget)).center().x(),
-        QRectF(option.rect).center().y());
+                         QRectF(option.rect).center().y());
     const QRectF knob = squareAround(centre, 16);
     QRectF track(option.rect.left() + 2, centre.y() - 2, option.rect.width() - 4, 4);
     painter.setOpacity(GlassPalette::keyOpacity(option.state & State_Enabled, false));
@@ -211,7 +204,8 @@ QRect GlassStyle::subElementRect(SubElement element, const QStyleOption* option,
     return QProxyStyle::subElementRect(element, option, widget);
 }
 
-QRect GlassStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part, const QWidget* widget) const
+QRect GlassStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                 const QWidget* widget) const
 {
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control == CC_ScrollBar && slider)
@@ -223,7 +217,8 @@ QRect GlassStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     return QProxyStyle::subControlRect(control, option, part, widget);
 }
 
-QSize GlassStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
+QSize GlassStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                   const QWidget* widget) const
 {
     const QSize usual = QProxyStyle::sizeFromContents(type, option, size, widget);
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
@@ -240,42 +235,34 @@ QSize GlassStyle::sizeFromContents(ContentsType type, const QStyleOption* option
 int GlassStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     switch (metric) {
-    case PM_ScrollBarExtent:
-        return 12;
+    case PM_ScrollBarExtent: return 12;
     case PM_SliderLength:
-    case PM_SliderThickness:
-        return 24;
+    case PM_SliderThickness: return 24;
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
-    case PM_ExclusiveIndicatorHeight:
-        return 16;
+    case PM_ExclusiveIndicatorHeight: return 16;
     case PM_MenuHMargin:
     case PM_MenuVMargin:
-    case PM_ToolTipLabelFrameWidth:
-        return 5;
+    case PM_ToolTipLabelFrameWidth: return 5;
     case PM_FocusFrameHMargin:
         // An item view pads its text by this.
         return isInPopup(widget) ? textPadding + 1 : QProxyStyle::pixelMetric(metric, option, widget);
-    default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 
-int GlassStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* result) const
+int GlassStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* result) const
 {
     switch (hint) {
     case SH_ComboBox_Popup:
     case SH_DialogButtonBox_ButtonsHaveIcons:
     case SH_EtchDisabledText:
-    case SH_UnderlineShortcut:
-        return 0;
-    case SH_Slider_AbsoluteSetButtons:
-        return Qt::LeftButton;
-    case SH_LineEdit_PasswordCharacter:
-        return u'•';
-    default:
-        return QProxyStyle::styleHint(hint, option, widget, result);
+    case SH_UnderlineShortcut: return 0;
+    case SH_Slider_AbsoluteSetButtons: return Qt::LeftButton;
+    case SH_LineEdit_PasswordCharacter: return u'•';
+    default: return QProxyStyle::styleHint(hint, option, widget, result);
     }
 }
 

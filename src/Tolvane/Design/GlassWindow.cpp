@@ -3,9 +3,9 @@
 #include "Tolvane/Design/Containers/Stacks.h"
 #include "Tolvane/Design/Controls/SymbolButton.h"
 #include "Tolvane/Design/Geometry/GlassColor.h"
+#include "Tolvane/Design/GlassStyle.h"
 #include "Tolvane/Design/Paint/DisplayOptions.h"
 #include "Tolvane/Design/Paint/Skin.h"
-#include "Tolvane/Design/GlassStyle.h"
 #include "Tolvane/Design/ResizeEdges.h"
 #include "TolvanePlatform/Base/Localized.h"
 
@@ -22,7 +22,7 @@ QWidget* windowControls(QWidget* window)
     const SymbolButton::Look look{.diameter = 18, .symbolSize = 8, .weight = QFont::ExtraBold, .fill = 0.18};
     QWidget* controls = boxed(hstack(
         {new SymbolButton(Symbol::xmark, localized("Close window"), look, [window] { window->close(); }),
-            new SymbolButton(Symbol::minus, localized("Minimize window"), look, [window] { window->showMinimized(); })},
+         new SymbolButton(Symbol::minus, localized("Minimize window"), look, [window] { window->showMinimized(); })},
         6));
     controls->setParent(window);
     controls->setGeometry({QPoint(21, 14), controls->sizeHint()});
@@ -153,7 +153,8 @@ void GlassWindow::layOutChrome()
         clearMask();
     m_frame->setOutline(radii, !needsMask);
     m_edges->setOutline(roundedRect(inset(rect(), edgeWidth), radii));
-    m_edges->setHidden(fillsScreen() || minimumSize() == maximumSize() || layout()->sizeConstraint() == QLayout::SetFixedSize);
+    m_edges->setHidden(fillsScreen() || minimumSize() == maximumSize() ||
+                       layout()->sizeConstraint() == QLayout::SetFixedSize);
     raiseChrome();
 }
 

@@ -2,6 +2,7 @@
 
 // Everything that a window is built from. `build/release/tools/gallery` shows it all.
 
+#include "Tolvane/Design/Alert.h"
 #include "Tolvane/Design/Containers/EmptyState.h"
 #include "Tolvane/Design/Containers/InstrumentRow.h"
 #include "Tolvane/Design/Containers/InstrumentSection.h"
@@ -32,14 +33,13 @@
 #include "Tolvane/Design/Displays/Progress.h"
 #include "Tolvane/Design/Displays/Spinner.h"
 #include "Tolvane/Design/Displays/SymbolView.h"
+#include "Tolvane/Design/FileChooser.h"
 #include "Tolvane/Design/Geometry/GlassPalette.h"
 #include "Tolvane/Design/Geometry/Shapes.h"
+#include "Tolvane/Design/GlassWindow.h"
 #include "Tolvane/Design/Paint/DisplayOptions.h"
 #include "Tolvane/Design/Paint/Surfaces.h"
 #include "Tolvane/Design/Paint/TextLines.h"
-#include "Tolvane/Design/Alert.h"
-#include "Tolvane/Design/FileChooser.h"
-#include "Tolvane/Design/GlassWindow.h"
 #include "Tolvane/Design/Sheet.h"
 #include "Tolvane/Design/WindowDrag.h"
 #include "TolvanePlatform/Base/Localized.h"

@@ -3,10 +3,10 @@
 #include "Tolvane/Design/Containers/Stacks.h"
 #include "Tolvane/Design/Displays/AccessibleRole.h"
 #include "Tolvane/Design/Geometry/GlassPalette.h"
+#include "Tolvane/Design/GlassWindow.h"
 #include "Tolvane/Design/Paint/Overflow.h"
 #include "Tolvane/Design/Paint/Skin.h"
 #include "Tolvane/Design/Paint/Surfaces.h"
-#include "Tolvane/Design/GlassWindow.h"
 
 #include <QKeyEvent>
 
@@ -118,8 +118,8 @@ void Sheet::resumeWindow()
 void Sheet::focusFirstField()
 {
     for (QWidget* widget : m_panel->findChildren<QWidget*>()) {
-        if (widget->testAttribute(Qt::WA_InputMethodEnabled) && widget->isEnabled() && widget->isVisibleTo(this)
-            && widget->focusPolicy() == Qt::StrongFocus) {
+        if (widget->testAttribute(Qt::WA_InputMethodEnabled) && widget->isEnabled() && widget->isVisibleTo(this) &&
+            widget->focusPolicy() == Qt::StrongFocus) {
             widget->setFocus();
             return;
         }

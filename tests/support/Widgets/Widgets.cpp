@@ -115,7 +115,8 @@ void type(QWidget& root, const QString& name, const QString& text)
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&field, Qt::Key_Backspace);
     for (const char32_t scalar : text.toStdU32String()) {
-        QKeyEvent key(QEvent::KeyPress, scalar == U'\n' ? Qt::Key_Return : Qt::Key_unknown, {}, QString::fromUcs4(&scalar, 1));
+        QKeyEvent key(QEvent::KeyPress, scalar == U'\n' ? Qt::Key_Return : Qt::Key_unknown, {},
+                      QString::fromUcs4(&scalar, 1));
         QCoreApplication::sendEvent(&field, &key);
     }
     settle();

@@ -9,8 +9,8 @@ namespace tolvane {
 EmptyState::EmptyState(Symbol symbol, const QString& title, const QString& detail, QWidget* action)
 {
     auto* column = vstack({Stretch{}, Aligned{new SymbolView(symbol, 26, Tone::muted), Qt::AlignHCenter}, Space{4},
-                              (new Label(title, Fonts::system(15, QFont::DemiBold)))->setCentered()},
-        6, padding(24, 32));
+                           (new Label(title, Fonts::system(15, QFont::DemiBold)))->setCentered()},
+                          6, padding(24, 32));
     if (!detail.isEmpty())
         append(column, (new Label(detail, Fonts::system(), Tone::muted))->setCentered());
     if (action) {

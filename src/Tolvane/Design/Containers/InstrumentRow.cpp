@@ -4,9 +4,9 @@
 
 namespace tolvane {
 
-InstrumentRow::InstrumentRow(const QString& title, const StackItem& trailing) : InstrumentRow(title, trailing, Options{})
-{
-}
+InstrumentRow::InstrumentRow(const QString& title, const StackItem& trailing)
+    : InstrumentRow(title, trailing, Options{})
+{}
 
 InstrumentRow::InstrumentRow(const QString& title, const StackItem& trailing, const Options& options)
     : m_title(new Label(title, Fonts::system(14))), m_hint(new Label({}, Fonts::system(12), Tone::muted)),

@@ -6,7 +6,8 @@
 
 namespace tolvane {
 
-InstrumentSection::InstrumentSection(const QString& index, const QString& title, const std::vector<QWidget*>& rows, bool isLong)
+InstrumentSection::InstrumentSection(const QString& index, const QString& title, const std::vector<QWidget*>& rows,
+                                     bool isLong)
     : m_index(new Label(index, Fonts::monospaced(11), Tone::muted)), m_body(vstack({rows.begin(), rows.end()}, 0))
 {
     setAccessibleRole(this, QAccessible::Grouping);

@@ -12,7 +12,8 @@ class InstrumentSection : public QWidget {
 
 public:
     /// A long section gets the flat card.
-    InstrumentSection(const QString& index, const QString& title, const std::vector<QWidget*>& rows = {}, bool isLong = false);
+    InstrumentSection(const QString& index, const QString& title, const std::vector<QWidget*>& rows = {},
+                      bool isLong = false);
 
     /// The rows, for adding and removing some later.
     [[nodiscard]] QVBoxLayout* body() const { return m_body; }

@@ -25,8 +25,8 @@ Qt::Alignment alignmentIn(const QBoxLayout* stack, const QWidget* widget)
     const auto isRigid = [](QSizePolicy::Policy policy, int maximum) {
         return policy == QSizePolicy::Fixed || policy == QSizePolicy::Maximum || maximum < QWIDGETSIZE_MAX;
     };
-    const bool isNarrow = isRigid(widget->sizePolicy().horizontalPolicy(), widget->maximumWidth())
-        && widget->sizePolicy().horizontalPolicy() != QSizePolicy::Expanding;
+    const bool isNarrow = isRigid(widget->sizePolicy().horizontalPolicy(), widget->maximumWidth()) &&
+                          widget->sizePolicy().horizontalPolicy() != QSizePolicy::Expanding;
     return stack->direction() == QBoxLayout::TopToBottom && isNarrow ? Qt::AlignLeft : Qt::Alignment();
 }
 
@@ -48,13 +48,12 @@ void append(QBoxLayout* stack, const StackItem& item)
         if (widget)
             stack->addWidget(widget, 0, alignmentIn(stack, widget));
     };
-    std::visit(Overloaded{addWidget,
-                   [stack](QLayout* layout) { stack->addLayout(layout); },
-                   [stack](Stretch) { stack->addStretch(); },
-                   [stack](Space space) { stack->addSpacing(space.length); },
-                   [stack](Aligned aligned) { stack->addWidget(aligned.widget, 0, aligned.alignment); },
-                   [stack](Stretched stretched) { stack->addWidget(stretched.widget, 1); }},
-        item);
+    std::visit(Overloaded{addWidget, [stack](QLayout* layout) { stack->addLayout(layout); },
+                          [stack](Stretch) { stack->addStretch(); },
+                          [stack](Space space) { stack->addSpacing(space.length); },
+                          [stack](Aligned aligned) { stack->addWidget(aligned.widget, 0, aligned.alignment); },
+                          [stack](Stretched stretched) { stack->addWidget(stretched.widget, 1); }},
+               item);
 }
 
 QWidget* boxed(QLayout* layout)

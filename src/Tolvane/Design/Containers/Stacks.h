@@ -42,9 +42,11 @@ using StackItem = std::variant<QWidget*, QLayout*, Stretch, Space, Aligned, Stre
 }
 
 /// Top to bottom. What has a width of its own stands on the left.
-[[nodiscard]] QVBoxLayout* vstack(const std::vector<StackItem>& items = {}, int spacing = 8, const QMargins& margins = {});
+[[nodiscard]] QVBoxLayout* vstack(const std::vector<StackItem>& items = {}, int spacing = 8,
+                                  const QMargins& margins = {});
 /// Left to right, centred vertically.
-[[nodiscard]] QHBoxLayout* hstack(const std::vector<StackItem>& items = {}, int spacing = 8, const QMargins& margins = {});
+[[nodiscard]] QHBoxLayout* hstack(const std::vector<StackItem>& items = {}, int spacing = 8,
+                                  const QMargins& margins = {});
 
 void append(QBoxLayout* stack, const StackItem& item);
 

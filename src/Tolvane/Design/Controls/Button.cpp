@@ -26,19 +26,13 @@ Metrics metricsOf(ButtonStyle style)
 {
     switch (style) {
     case ButtonStyle::standard:
-    case ButtonStyle::destructive:
-        return {13, QFont::Normal, 12, 6};
-    case ButtonStyle::small:
-        return {11, QFont::Medium, 9, 4};
-    case ButtonStyle::ink:
-        return {13, QFont::Normal, 16, 8};
-    case ButtonStyle::prime:
-        return {13, QFont::DemiBold, 18, 9};
-    case ButtonStyle::rec:
-        return {14, QFont::DemiBold, 22, 10};
+    case ButtonStyle::destructive: return {13, QFont::Normal, 12, 6};
+    case ButtonStyle::small: return {11, QFont::Medium, 9, 4};
+    case ButtonStyle::ink: return {13, QFont::Normal, 16, 8};
+    case ButtonStyle::prime: return {13, QFont::DemiBold, 18, 9};
+    case ButtonStyle::rec: return {14, QFont::DemiBold, 22, 10};
     case ButtonStyle::link:
-    case ButtonStyle::plain:
-        break;
+    case ButtonStyle::plain: break;
     }
     return {13, QFont::Normal, 0, 2};
 }
@@ -70,7 +64,8 @@ void Button::setSymbol(std::optional<Symbol> symbol)
 QSize Button::sizeHint() const
 {
     const Metrics metrics = metricsOf(m_style);
-    return {symbolWidth() + textWidth(text(), font()) + 2 * metrics.paddingX, lineHeight(font()) + 2 * metrics.paddingY};
+    return {symbolWidth() + textWidth(text(), font()) + 2 * metrics.paddingX,
+            lineHeight(font()) + 2 * metrics.paddingY};
 }
 
 void Button::draw(QPainter& painter)
@@ -85,25 +80,20 @@ QColor Button::drawFace(QPainter& painter, const Skin& skin) const
     const double radius = cornerRadius(skin);
     const double sunk = isDown() ? keyTravel : 0;
     if (m_style == ButtonStyle::rec) {
-        const QBrush glass = verticalGradient(
-            rect(), {{0, GlassPalette::recTextTop.color()}, {1, GlassPalette::recTextBottom.color()}});
-        return drawSolidKey(painter, skin.isGlass ? glass : Theme::rec.color(), {Theme::recDeep, 0, {0, 3 - sunk}}, Qt::white);
+        const QBrush glass =
+            verticalGradient(rect(), {{0, GlassPalette::recTextTop.color()}, {1, GlassPalette::recTextBottom.color()}});
+        return drawSolidKey(painter, skin.isGlass ? glass : Theme::rec.color(), {Theme::recDeep, 0, {0, 3 - sunk}},
+                            Qt::white);
     }
     if (m_style == ButtonStyle::ink && !skin.isGlass)
         return drawSolidKey(painter, Theme::ink.color(), {Qt::black, 0, {0, 2 - sunk}}, Theme::panel);
 
     painter.setOpacity(GlassPalette::keyOpacity(isEnabled(), isDown()));
     switch (m_style) {
-    case ButtonStyle::ink:
-        paintGlassSurface(painter, rect(), radius);
-        return Qt::white;
-    case ButtonStyle::prime:
-        paintFill(painter, rect(), radius, Qt::white);
-        return GlassPalette::page;
-    case ButtonStyle::link:
-        return skin.ink;
-    case ButtonStyle::plain:
-        return isHovered() ? skin.ink : skin.muted;
+    case ButtonStyle::ink: paintGlassSurface(painter, rect(), radius); return Qt::white;
+    case ButtonStyle::prime: paintFill(painter, rect(), radius, Qt::white); return GlassPalette::page;
+    case ButtonStyle::link: return skin.ink;
+    case ButtonStyle::plain: return isHovered() ? skin.ink : skin.muted;
     default:
         paintButtonFace(painter, rect(), radius, skin.ink, isHovered());
         return m_style == ButtonStyle::destructive ? skin.error : skin.ink;
@@ -125,7 +115,8 @@ void Button::drawLabel(QPainter& painter, const QColor& color) const
     const QRectF label((width() - labelWidth) / 2.0, 0, labelWidth, height());
     if (m_symbol) {
         const double size = font().pixelSize() - 1;
-        paintSymbol(painter, *m_symbol, {label.left() + symbolSide(size) / 2.0, label.center().y()}, size, color, font().weight());
+        paintSymbol(painter, *m_symbol, {label.left() + symbolSide(size) / 2.0, label.center().y()}, size, color,
+                    font().weight());
     }
     QFont shown = font();
     shown.setUnderline(m_style == ButtonStyle::link && isHovered());
@@ -135,17 +126,12 @@ void Button::drawLabel(QPainter& painter, const QColor& color) const
 double Button::cornerRadius(const Skin& skin) const
 {
     switch (m_style) {
-    case ButtonStyle::ink:
-        return skin.isGlass ? 12 : 8;
-    case ButtonStyle::rec:
-        return skin.isGlass ? 14 : 8;
-    case ButtonStyle::prime:
-        return height() / 2.0;
+    case ButtonStyle::ink: return skin.isGlass ? 12 : 8;
+    case ButtonStyle::rec: return skin.isGlass ? 14 : 8;
+    case ButtonStyle::prime: return height() / 2.0;
     case ButtonStyle::link:
-    case ButtonStyle::plain:
-        return 3;
-    default:
-        return controlRadius;
+    case ButtonStyle::plain: return 3;
+    default: return controlRadius;
     }
 }
 

@@ -36,8 +36,8 @@ void paintBezel(QPainter& painter, const QRectF& frame, bool solid)
     const QColor cool = srgb(0.59, 0.75, 1.0);
     paintShadowAround(painter, frame, radius, {srgb(0.01, 0.02, 0.08, 0.55), 14, {0, 20}});
     paintFill(painter, frame, radius,
-        radial(frame, {0.34, 0.24}, frame.width(),
-            {{0, whiteAt(0.3)}, {0.46, whiteAt(0.06)}, {0.7, faded(cool, 0.14)}, {1, whiteAt(0.1)}}));
+              radial(frame, {0.34, 0.24}, frame.width(),
+                     {{0, whiteAt(0.3)}, {0.46, whiteAt(0.06)}, {0.7, faded(cool, 0.14)}, {1, whiteAt(0.1)}}));
     paintInnerShadow(painter, frame, radius, {faded(cool, 0.45), 8, {0, -10}});
     paintInnerShadow(painter, frame, radius, {whiteAt(0.4), 6, {0, 7}});
 }
@@ -46,8 +46,10 @@ void paintDisc(QPainter& painter, const QRectF& disc, bool recording)
 {
     const double side = disc.width();
     const QColor red = GlassPalette::rec;
-    paintShadow(painter, disc, side / 2, recording ? Shadow{faded(red, 0.55), 23} : Shadow{faded(red, 0.5), 12, {0, 12}});
-    paintFill(painter, disc, side / 2,
+    paintShadow(painter, disc, side / 2,
+                recording ? Shadow{faded(red, 0.55), 23} : Shadow{faded(red, 0.5), 12, {0, 12}});
+    paintFill(
+        painter, disc, side / 2,
         radial(disc, {0.5, 0.18}, 0.96 * side, {{0, srgb(1.0, 0.584, 0.4)}, {0.46, red}, {1, srgb(0.79, 0.2, 0.04)}}));
     paintInnerShadow(painter, disc, side / 2, {whiteAt(0.45), 1.5, {0, 3}});
     paintInnerShadow(painter, disc, side / 2, {srgb(0.43, 0.07, 0.0, 0.5), 11, {0, -12}});
@@ -75,21 +77,24 @@ void paintCore(QPainter& painter, const QRectF& frame, bool recording)
 
 /// Bezel and core stand still, so each is painted once and kept.
 void paintCached(QPainter& painter, const QString& name, int diameter, bool variant,
-    void (*paint)(QPainter&, const QRectF&, bool))
+                 void (*paint)(QPainter&, const QRectF&, bool))
 {
     const double ratio = pixelRatio(painter);
     const QRectF frame(reach, reach, diameter, diameter);
     const auto render = [&] {
         return paintedImage(inset(frame, -reach).size(), ratio, [&](QPainter& layer) { paint(layer, frame, variant); });
     };
-    painter.drawPixmap(-reach, -reach, cachedPixmap(QString("%1 %2 %3").arg(name).arg(diameter).arg(variant), ratio, render));
+    painter.drawPixmap(-reach, -reach,
+                       cachedPixmap(QString("%1 %2 %3").arg(name).arg(diameter).arg(variant), ratio, render));
 }
 
 } // namespace
 
 GlassRecordButton::GlassRecordButton(int diameter, const QString& label, Action action, Clock& clock)
-    : Control(label, std::move(action)), m_scale(this, 1, [this] { redraw(); }, clock),
-      m_frames(this, [this] { redraw(); }, clock)
+    : Control(label, std::move(action)), m_scale(
+                                             this, 1, [this] { redraw(); }, clock),
+      m_frames(
+          this, [this] { redraw(); }, clock)
 {
     setFixedSize(diameter, diameter);
     setReach(reach);

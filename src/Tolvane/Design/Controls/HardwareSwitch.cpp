@@ -26,7 +26,8 @@ QString stateWord(bool on)
 } // namespace
 
 HardwareSwitch::HardwareSwitch(const QString& label, bool on, std::function<void(bool)> onChange, Clock& clock)
-    : Control(label), m_position(this, on ? 1 : 0, [this] { update(); }, clock)
+    : Control(label), m_position(
+                          this, on ? 1 : 0, [this] { update(); }, clock)
 {
     setFont(Fonts::monospaced(10));
     setCheckable(true);
@@ -54,8 +55,8 @@ void HardwareSwitch::draw(QPainter& painter)
     const QRectF knob(track.left() + 2 + 20 * position, track.top() + 2, 20, 20);
 
     painter.setOpacity(GlassPalette::keyOpacity(isEnabled(), false));
-    paintText(painter, QRectF(0, 0, track.left() - wordSpacing, height()), Qt::AlignRight, stateWord(isChecked()), font(),
-        skin.muted);
+    paintText(painter, QRectF(0, 0, track.left() - wordSpacing, height()), Qt::AlignRight, stateWord(isChecked()),
+              font(), skin.muted);
     paintFill(painter, track, trackRadius, mixed(skin.well, skin.accent, position));
     paintBorder(painter, track, trackRadius, mixed(skin.edge, skin.accent, position));
     paintShadow(painter, knob, knobRadius, {blackAt(0.18), 1, {0, 1}});

@@ -11,7 +11,8 @@ class HardwareSwitch : public Control {
     Q_OBJECT
 
 public:
-    HardwareSwitch(const QString& label, bool on, std::function<void(bool)> onChange = {}, Clock& clock = Clock::system());
+    HardwareSwitch(const QString& label, bool on, std::function<void(bool)> onChange = {},
+                   Clock& clock = Clock::system());
 
     [[nodiscard]] QSize sizeHint() const override;
 

@@ -37,14 +37,16 @@ protected:
             paintFill(painter, rect(), radius, skin.isGlass ? whiteAt(0.18) : skin.card);
             paintBorder(painter, rect(), radius, skin.hairline);
         }
-        paintText(painter, rect(), Qt::AlignHCenter, text(), font(), isChecked() || isHovered() ? skin.ink : skin.muted);
+        paintText(painter, rect(), Qt::AlignHCenter, text(), font(),
+                  isChecked() || isHovered() ? skin.ink : skin.muted);
         drawFocus(painter, rect(), radius);
     }
 };
 
 } // namespace
 
-SegmentedPicker::SegmentedPicker(const QString& name, const std::vector<PickerOption>& options, const QString& selection)
+SegmentedPicker::SegmentedPicker(const QString& name, const std::vector<PickerOption>& options,
+                                 const QString& selection)
 {
     setAccessibleRole(this, QAccessible::Grouping);
     setAccessibleName(name);

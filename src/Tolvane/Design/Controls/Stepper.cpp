@@ -38,10 +38,11 @@ void Stepper::setValue(int value)
 
 SymbolButton* Stepper::stepButton(Symbol symbol, const QString& name, int step)
 {
-    auto* button = new SymbolButton(symbol, name, {.symbolSize = 10, .weight = QFont::Bold, .fill = 0.12}, [this, step] {
-        setValue(m_value + step);
-        Q_EMIT changed(m_value);
-    });
+    auto* button =
+        new SymbolButton(symbol, name, {.symbolSize = 10, .weight = QFont::Bold, .fill = 0.12}, [this, step] {
+            setValue(m_value + step);
+            Q_EMIT changed(m_value);
+        });
     button->setAutoRepeat(true);
     return button;
 }

@@ -8,8 +8,7 @@ namespace tolvane {
 
 SymbolButton::SymbolButton(Symbol symbol, const QString& name, Action action)
     : SymbolButton(symbol, name, Look{}, std::move(action))
-{
-}
+{}
 
 SymbolButton::SymbolButton(Symbol symbol, const QString& name, const Look& look, Action action)
     : Control(name, std::move(action)), m_look(look)

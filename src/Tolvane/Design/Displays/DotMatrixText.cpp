@@ -82,14 +82,15 @@ void DotMatrixText::paintLetters(QPainter& painter) const
     const bool keepsEnd = m_format.alignTrailing;
     if (m_format.lines == 1) {
         const QStringList line = breakIntoLines(m_text, font, width(), 1, keepsEnd ? Qt::ElideLeft : Qt::ElideRight);
-        paintLines(painter, rect(), (keepsEnd ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, line, font, m_color);
+        paintLines(painter, rect(), (keepsEnd ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, line, font,
+                   m_color);
         return;
     }
     const QStringList lines = breakIntoLines(m_text, font, width());
     const int fitting = qRound(DotFit::wholeLines(height(), lineHeight(font), m_format.lines) / lineHeight(font));
     const qsizetype shown = std::min<qsizetype>(fitting, lines.size());
     paintLines(painter, rect(), Qt::AlignLeft | (keepsEnd ? Qt::AlignBottom : Qt::AlignTop),
-        keepsEnd ? lines.last(shown) : lines.first(shown), font, m_color);
+               keepsEnd ? lines.last(shown) : lines.first(shown), font, m_color);
 }
 
 } // namespace tolvane

@@ -34,8 +34,7 @@ QPainterPath smoothCircle(const QRectF& rect)
 
 DotStamp::DotStamp(QPainter& painter, double diameter, const QColor& color, bool glows)
     : m_painter(painter), m_ratio(pixelRatio(painter)), m_diameter(diameter), m_color(color), m_glows(glows)
-{
-}
+{}
 
 void DotStamp::stamp(QPointF corner)
 {
@@ -51,7 +50,8 @@ void DotStamp::stamp(QPointF corner)
 
 QPixmap DotStamp::sprite(int phaseX, int phaseY) const
 {
-    const auto key = QString("dot %1 %2 %3 %4,%5").arg(m_diameter).arg(m_color.rgba()).arg(m_glows).arg(phaseX).arg(phaseY);
+    const auto key =
+        QString("dot %1 %2 %3 %4,%5").arg(m_diameter).arg(m_color.rgba()).arg(m_glows).arg(phaseX).arg(phaseY);
     return cachedPixmap(key, m_ratio, [&] {
         const int margin = spriteMargin(m_ratio);
         const QPointF corner = (QPointF(margin, margin) + QPointF(phaseX, phaseY) / phases) / m_ratio;
@@ -87,8 +87,9 @@ void paintUnlitDots(QPainter& painter, double top, int columns, int rows, DotSiz
         }
     };
     const auto key = QString("unlit %1x%2 %3 %4").arg(columns).arg(rows).arg(size.dot).arg(size.gap);
-    painter.drawPixmap(QPointF(0, top),
-        cachedPixmap(key, ratio, [&] { return paintedImage(QSizeF(columns, rows) * size.pitch(), ratio, draw); }));
+    painter.drawPixmap(QPointF(0, top), cachedPixmap(key, ratio, [&] {
+                           return paintedImage(QSizeF(columns, rows) * size.pitch(), ratio, draw);
+                       }));
 }
 
 } // namespace tolvane

@@ -20,9 +20,10 @@ constexpr int glowReach = 12;
 void paintBar(QPainter& painter, const QRectF& bar)
 {
     using namespace GlassPalette;
-    painter.fillPath(capsule(bar),
-        verticalGradient(bar,
-            {{0, waveTop.color()}, {0.34, waveMiddle.color()}, {0.72, waveBottom.color()}, {1, waveMiddle.color()}}));
+    painter.fillPath(capsule(bar), verticalGradient(bar, {{0, waveTop.color()},
+                                                          {0.34, waveMiddle.color()},
+                                                          {0.72, waveBottom.color()},
+                                                          {1, waveMiddle.color()}}));
     painter.fillPath(capsule({bar.left(), bar.top() + 1, 0.8, bar.height() - 2}), whiteAt(0.75));
 }
 
@@ -38,7 +39,10 @@ QImage tinted(QImage image, const QColor& color)
 } // namespace
 
 GlassWave::GlassWave(Clock& clock)
-    : m_glide(this, 1, [this] { dropFrame(); }, clock), m_ripple(this, [this] { dropFrame(); }, clock)
+    : m_glide(
+          this, 1, [this] { dropFrame(); }, clock),
+      m_ripple(
+          this, [this] { dropFrame(); }, clock)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setReach(glowReach);

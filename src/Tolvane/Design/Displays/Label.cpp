@@ -105,7 +105,7 @@ void Label::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     paintLines(painter, contentsRect(), alignment(), linesAt(contentsRect().width()), font(),
-        palette().color(QPalette::WindowText));
+               palette().color(QPalette::WindowText));
 }
 
 bool Label::laysOutItself() const

@@ -17,7 +17,9 @@ constexpr int spokes = 8;
 
 } // namespace
 
-Spinner::Spinner(int size, Clock& clock) : m_frames(this, [this] { advance(); }, clock)
+Spinner::Spinner(int size, Clock& clock)
+    : m_frames(
+          this, [this] { advance(); }, clock)
 {
     setFixedSize(size, size);
     setAccessibleRole(this, QAccessible::Animation);

@@ -60,8 +60,8 @@ DotTextLayout text(const QString& text, const DotTextFormat& format, QSizeF canv
         const QString line = wrapped.value(first + slot);
         const int spare = layout.columns - (static_cast<int>(line.size()) * characterPitches - 1);
         layout.lines.push_back({.top = (canvas.height() - block) / 2 + linePitches * pitch * slot,
-            .firstColumn = format.alignTrailing && count == 1 ? std::max(spare, 0) : 0,
-            .text = line});
+                                .firstColumn = format.alignTrailing && count == 1 ? std::max(spare, 0) : 0,
+                                .text = line});
     }
     return layout;
 }

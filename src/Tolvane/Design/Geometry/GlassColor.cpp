@@ -65,8 +65,8 @@ QColor faded(QColor color, double factor)
 QColor mixed(const QColor& from, const QColor& to, double fraction)
 {
     const auto between = [fraction](double start, double end) { return std::lerp(start, end, fraction); };
-    return srgb(between(from.redF(), to.redF()), between(from.greenF(), to.greenF()),
-        between(from.blueF(), to.blueF()), between(from.alphaF(), to.alphaF()));
+    return srgb(between(from.redF(), to.redF()), between(from.greenF(), to.greenF()), between(from.blueF(), to.blueF()),
+                between(from.alphaF(), to.alphaF()));
 }
 
 } // namespace tolvane

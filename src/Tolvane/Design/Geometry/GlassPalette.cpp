@@ -11,8 +11,8 @@ namespace {
 Stop stopAt(std::span<const Stop> stops, double location)
 {
     location = location > 0 ? std::min(location, 1.0) : 0;
-    const auto next = std::find_if(
-        stops.begin(), stops.end() - 1, [location](const Stop& stop) { return stop.location >= location; });
+    const auto next = std::find_if(stops.begin(), stops.end() - 1,
+                                   [location](const Stop& stop) { return stop.location >= location; });
     const Stop& previous = next == stops.begin() ? *next : *(next - 1);
     const double span = next->location - previous.location;
     const double fraction = span > 0 ? (location - previous.location) / span : 1;
@@ -80,8 +80,11 @@ std::array<GlassColor, 3> keyboardWave(bool dark)
 
 GlassColor templateDot(const std::optional<QString>& templateID)
 {
-    static const std::map<QString, quint32> dots{{"general", 0xFFC247}, {"sales", 0x3DDC97}, {"interview", 0x8FB4FF},
-        {"standup", 0xFF6FAE}, {"podcast", 0xB79CFF}};
+    static const std::map<QString, quint32> dots{{"general", 0xFFC247},
+                                                 {"sales", 0x3DDC97},
+                                                 {"interview", 0x8FB4FF},
+                                                 {"standup", 0xFF6FAE},
+                                                 {"podcast", 0xB79CFF}};
     const auto found = dots.find(templateID.value_or("general"));
     return GlassColor::fromHex(found == dots.end() ? 0xD7DEEE : found->second);
 }

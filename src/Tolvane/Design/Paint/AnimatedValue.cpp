@@ -7,10 +7,10 @@
 namespace tolvane {
 
 AnimatedValue::AnimatedValue(QWidget* widget, double value, std::function<void()> onChange, Clock& clock)
-    : m_widget(widget), m_onChange(std::move(onChange)), m_frames(widget, [this] { advance(); }, clock), m_value(value),
-      m_target(value)
-{
-}
+    : m_widget(widget), m_onChange(std::move(onChange)), m_frames(
+                                                             widget, [this] { advance(); }, clock),
+      m_value(value), m_target(value)
+{}
 
 void AnimatedValue::animateTo(double target, const Curve& curve)
 {

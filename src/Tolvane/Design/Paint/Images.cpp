@@ -58,8 +58,9 @@ std::vector<Slice> slices(double start, double length, double source)
         return {{start, start + length, 0, source}};
     const double head = qFloor(source / 2) - 1;
     const double tail = source - head - 2;
-    return {{start, start + head, 0, head}, {start + head, start + length - tail, head, head + 2},
-        {start + length - tail, start + length, head + 2, source}};
+    return {{start, start + head, 0, head},
+            {start + head, start + length - tail, head, head + 2},
+            {start + length - tail, start + length, head + 2, source}};
 }
 
 } // namespace
@@ -72,7 +73,7 @@ double pixelRatio(const QPainter& painter)
 QImage paintedImage(QSizeF size, double ratio, const std::function<void(QPainter&)>& draw)
 {
     QImage image(std::max(qCeil(size.width() * ratio), 1), std::max(qCeil(size.height() * ratio), 1),
-        QImage::Format_ARGB32_Premultiplied);
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -121,7 +122,7 @@ void StretchableImage::paint(QPainter& painter, const QRectF& rect) const
     const QRectF shape(QPointF(margin, margin), rect.size().boundedTo(smallest.toSize()));
     const QSizeF canvas = shape.size().grownBy(margins);
     const QPixmap pixmap = cachedPixmap(QString("%1 %2x%3").arg(key).arg(shape.width()).arg(shape.height()), ratio,
-        [&] { return render(canvas, shape, ratio); });
+                                        [&] { return render(canvas, shape, ratio); });
 
     const QRectF target = rect + margins;
     painter.save();
@@ -129,7 +130,8 @@ void StretchableImage::paint(QPainter& painter, const QRectF& rect) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Slice& y : slices(target.top(), target.height(), canvas.height())) {
         for (const Slice& x : slices(target.left(), target.width(), canvas.width())) {
-            painter.drawPixmap(QRectF(QPointF(x.from, y.from), QPointF(x.to, y.to)), pixmap,
+            painter.drawPixmap(
+                QRectF(QPointF(x.from, y.from), QPointF(x.to, y.to)), pixmap,
                 QRectF(QPointF(x.sourceFrom, y.sourceFrom) * ratio, QPointF(x.sourceTo, y.sourceTo) * ratio));
         }
     }

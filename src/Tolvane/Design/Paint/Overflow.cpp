@@ -85,21 +85,14 @@ void Overflow::update()
 bool Overflow::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Show:
-        attach();
-        break;
-    case QEvent::Hide:
-        detach();
-        break;
+    case QEvent::Show: attach(); break;
+    case QEvent::Hide: detach(); break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-    case QEvent::EnabledChange:
-        update();
-        break;
-    default:
-        break;
+    case QEvent::EnabledChange: update(); break;
+    default: break;
     }
     return false;
 }

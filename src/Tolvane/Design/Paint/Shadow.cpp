@@ -42,11 +42,11 @@ void paint(Kind kind, QPainter& painter, const QRectF& rect, double cornerRadius
                                             .arg(shadow.radius)
                                             .arg(shadow.offset.x())
                                             .arg(shadow.offset.y()),
-        .smallest = {side, side},
-        .margin = margin,
-        .render = [&](QSizeF canvas, const QRectF& shape, double ratio) {
-            return render(kind, shadow, roundedRect(shape, cornerRadius), canvas, ratio);
-        }};
+                                 .smallest = {side, side},
+                                 .margin = margin,
+                                 .render = [&](QSizeF canvas, const QRectF& shape, double ratio) {
+                                     return render(kind, shadow, roundedRect(shape, cornerRadius), canvas, ratio);
+                                 }};
     image.paint(painter, rect);
 }
 

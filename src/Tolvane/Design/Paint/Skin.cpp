@@ -23,46 +23,42 @@ QEvent::Type skinChange()
 const Skin& Skin::light()
 {
     static const Skin skin{.ink = Theme::ink,
-        .muted = Theme::muted,
-        .paper = Theme::paper,
-        .panel = Theme::panel,
-        .card = Theme::card,
-        .hairline = Theme::hairline,
-        .well = Theme::alu,
-        .edge = Theme::aluEdge,
-        .accent = Theme::ink,
-        .error = Theme::recDeep,
-        .isGlass = false};
+                           .muted = Theme::muted,
+                           .paper = Theme::paper,
+                           .panel = Theme::panel,
+                           .card = Theme::card,
+                           .hairline = Theme::hairline,
+                           .well = Theme::alu,
+                           .edge = Theme::aluEdge,
+                           .accent = Theme::ink,
+                           .error = Theme::recDeep,
+                           .isGlass = false};
     return skin;
 }
 
 const Skin& Skin::glass()
 {
     static const Skin skin{.ink = whiteAt(1),
-        .muted = whiteAt(GlassPalette::secondaryTextAlpha),
-        .paper = GlassPalette::page,
-        .panel = GlassPalette::page,
-        .card = whiteAt(0.08),
-        .hairline = whiteAt(0.14),
-        .well = whiteAt(0.1),
-        .edge = whiteAt(0.24),
-        .accent = GlassColor::fromHex(0x5B8FF0),
-        .error = GlassColor::fromHex(0xFFB59C),
-        .isGlass = true};
+                           .muted = whiteAt(GlassPalette::secondaryTextAlpha),
+                           .paper = GlassPalette::page,
+                           .panel = GlassPalette::page,
+                           .card = whiteAt(0.08),
+                           .hairline = whiteAt(0.14),
+                           .well = whiteAt(0.1),
+                           .edge = whiteAt(0.24),
+                           .accent = GlassColor::fromHex(0x5B8FF0),
+                           .error = GlassColor::fromHex(0xFFB59C),
+                           .isGlass = true};
     return skin;
 }
 
 QColor Skin::color(Tone tone) const
 {
     switch (tone) {
-    case Tone::ink:
-        break;
-    case Tone::muted:
-        return muted;
-    case Tone::accent:
-        return accent;
-    case Tone::error:
-        return error;
+    case Tone::ink: break;
+    case Tone::muted: return muted;
+    case Tone::accent: return accent;
+    case Tone::error: return error;
     }
     return ink;
 }
@@ -73,7 +69,7 @@ QPalette Skin::palette() const
     const QColor sunken = isGlass ? GlassPalette::sidebarBottom.color() : card;
     QPalette result(raised, paper);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
-             QPalette::Link, QPalette::LinkVisited}) {
+                            QPalette::Link, QPalette::LinkVisited}) {
         result.setColor(role, ink);
         result.setColor(QPalette::Disabled, role, faded(ink, GlassPalette::keyOpacity(false, false)));
     }

@@ -32,15 +32,15 @@ void paintSoftEdge(QPainter& painter, const QRectF& rect, double radius)
     constexpr double width = 4;
     const auto render = [radius](QSizeF canvas, const QRectF& shape, double ratio) {
         const QColor cool = srgb(0.47, 0.7, 1.0, 0.2);
-        const auto light
-            = verticalGradient(shape, {{0, whiteAt(0.22)}, {0.35, whiteAt(0)}, {0.7, faded(cool, 0)}, {1, cool}});
+        const auto light =
+            verticalGradient(shape, {{0, whiteAt(0.22)}, {0.35, whiteAt(0)}, {0.7, faded(cool, 0)}, {1, cool}});
         const auto draw = [&](QPainter& edge) { paintBorder(edge, shape, radius, light, width); };
         return erasedOutside(blurred(paintedImage(canvas, ratio, draw), blur), roundedRect(shape, radius));
     };
     const StretchableImage edge{.key = QString("soft edge %1").arg(radius),
-        .smallest = {2 * (radius * cornerReach + width + blurReach(blur)), rect.height()},
-        .margin = blurReach(blur),
-        .render = render};
+                                .smallest = {2 * (radius * cornerReach + width + blurReach(blur)), rect.height()},
+                                .margin = blurReach(blur),
+                                .render = render};
     edge.paint(painter, rect);
 }
 
@@ -81,7 +81,8 @@ void paintBorder(QPainter& painter, const QRectF& rect, double radius, const QBr
 
 void GlassRim::paint(QPainter& painter, const QRectF& rect, double radius)
 {
-    paintBorder(painter, rect, radius,
+    paintBorder(
+        painter, rect, radius,
         diagonalGradient(rect, {{0, whiteAt(0.62)}, {0.3, whiteAt(0.12)}, {0.62, whiteAt(0.03)}, {1, whiteAt(0.34)}}));
 }
 
@@ -97,7 +98,7 @@ void paintGlassSurface(QPainter& painter, const QRectF& rect, double radius)
     } else {
         paintShadowAround(painter, rect, radius, glassShadow());
         paintFill(painter, rect, radius,
-            diagonalGradient(rect, {{0, whiteAt(0.14)}, {0.42, whiteAt(0.045)}, {1, whiteAt(0.07)}}));
+                  diagonalGradient(rect, {{0, whiteAt(0.14)}, {0.42, whiteAt(0.045)}, {1, whiteAt(0.07)}}));
         paintSoftEdge(painter, rect, radius);
     }
     GlassRim::paint(painter, rect, radius);
@@ -105,7 +106,8 @@ void paintGlassSurface(QPainter& painter, const QRectF& rect, double radius)
 
 void paintGlassDisplay(QPainter& painter, const QRectF& rect, double radius)
 {
-    paintFill(painter, rect, radius,
+    paintFill(
+        painter, rect, radius,
         verticalGradient(rect, {{0, GlassPalette::displayTop.color()}, {1, GlassPalette::displayBottom.color()}}));
     paintInnerShadow(painter, rect, radius, {blackAt(0.65), 5, {0, 3}});
     paintBorder(painter, rect, radius, whiteAt(0.07));

@@ -45,7 +45,7 @@ enum class Symbol {
 
 /// Draws `symbol` around `centre`, to go with a text of that font `size` and `weight`.
 void paintSymbol(QPainter& painter, Symbol symbol, QPointF centre, double size, const QColor& color,
-    QFont::Weight weight = QFont::Normal);
+                 QFont::Weight weight = QFont::Normal);
 
 /// The side of the square that holds a symbol of `size`.
 [[nodiscard]] int symbolSide(double size);

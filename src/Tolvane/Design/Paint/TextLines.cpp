@@ -56,7 +56,7 @@ int textWidth(const QString& text, const QFont& font)
 }
 
 void paintLines(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QStringList& lines,
-    const QFont& font, const QColor& color)
+                const QFont& font, const QColor& color)
 {
     const double height = lineHeight(font);
     const double spare = rect.height() - height * static_cast<double>(lines.size());
@@ -66,8 +66,8 @@ void paintLines(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, 
     else if (alignment & Qt::AlignBottom)
         top += spare;
 
-    const auto flags = static_cast<int>(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine
-        | Qt::TextDontClip | Qt::TextExpandTabs;
+    const auto flags = static_cast<int>(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine |
+                       Qt::TextDontClip | Qt::TextExpandTabs;
     painter.setFont(font);
     painter.setPen(color);
     for (const QString& line : lines) {
@@ -77,7 +77,7 @@ void paintLines(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, 
 }
 
 void paintText(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text, const QFont& font,
-    const QColor& color)
+               const QColor& color)
 {
     const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width());
     paintLines(painter, rect, alignment | Qt::AlignVCenter, {shown}, font, color);
