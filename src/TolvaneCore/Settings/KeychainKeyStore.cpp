@@ -5,10 +5,22 @@
 #include "TolvaneCore/Text/Whitespace.h"
 #include "TolvanePlatform/Secrets/Keyring.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
 namespace tolvane {
+namespace {
+
+QStringList allAccounts()
+{
+    QStringList accounts{inviteCodeAccount, sessionTokenAccount};
+    for (const APIKeyName name : allCases<APIKeyName>())
+        accounts.append(rawValue(name));
+    return accounts;
+}
+
+} // namespace
 
 /// The last known secret of each account; empty for one that has none.
 class KeychainKeyStore::Cache {
@@ -84,19 +96,18 @@ bool KeychainKeyStore::setSessionToken(const std::optional<QString>& token) cons
     return set(token, sessionTokenAccount);
 }
 
+void KeychainKeyStore::assumeEmpty() const
+{
+    for (const QString& account : allAccounts())
+        m_cache->keepOrAssumeAbsent(account);
+}
+
 bool KeychainKeyStore::refresh() const
 {
-    QStringList accounts{inviteCodeAccount, sessionTokenAccount};
-    for (const APIKeyName name : allCases<APIKeyName>())
-        accounts.append(rawValue(name));
-
     // After one refusal the rest are not asked for: each would be another prompt or time-out.
-    bool answers = true;
-    for (const QString& account : std::as_const(accounts)) {
-        answers = answers && fetch(account);
-        m_cache->keepOrAssumeAbsent(account);
-    }
-    return answers;
+    const bool answered = std::ranges::all_of(allAccounts(), [this](const QString& account) { return fetch(account); });
+    assumeEmpty();
+    return answered;
 }
 
 void KeychainKeyStore::migrateLegacy(const QString& legacyService) const

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] bool setInviteCode(const std::optional<QString>& code) const;
     [[nodiscard]] bool setSessionToken(const std::optional<QString>& token) const;
 
+    /// Makes reads answer at once, with nothing, until a `refresh` knows better.
+    void assumeEmpty() const;
+
     /// Reads every account again. Returns whether the keyring answered; if not, what was known is kept.
     bool refresh() const;
 

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "Tolvane/State/Sections.h"
+#include "Tolvane/State/TolvaneStatus.h"
+#include "TolvaneCore/Dictation/PersonalDictionary.h"
+#include "TolvaneCore/Dictation/Snippets.h"
+#include "TolvaneCore/History/ActivityStore.h"
+#include "TolvaneCore/History/HistoryStore.h"
+#include "TolvaneCore/History/UsageTracker.h"
+#include "TolvaneCore/Notes/NoteStore.h"
+#include "TolvaneCore/Notes/TemplateStore.h"
+#include "TolvaneCore/Settings/KeychainKeyStore.h"
+#include "TolvaneCore/Settings/TolvaneSettings.h"
+#include "TolvanePlatform/Base/Clock.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace tolvane {
+
+class AccountUsageModel;
+class FinalTranscriptionQueue;
+class FinalTranscripts;
+
+/// The application's hub: the settings, the stores, the keys and what dictation is doing. It lives on the main thread.
+class AppState : public QObject {
+    Q_OBJECT
+
+public:
+    /// Opens the data directory and recovers interrupted meetings. The keyring follows in the background.
+    explicit AppState(Clock& clock = Clock::system());
+    ~AppState() override;
+
+    Clock& clock;
+    /// Reading a key never blocks; until `keysLoaded` there seem to be none. Write through `changeKeys`.
+    const std::shared_ptr<const KeychainKeyStore> keychain;
+    const std::shared_ptr<HistoryStore> history;
+    const std::shared_ptr<ActivityStore> activity;
+    const std::shared_ptr<NoteStore> notes;
+    const std::shared_ptr<TemplateStore> templates;
+    const std::shared_ptr<UsageTracker> usage;
+    const bool developerToolsUnlocked;
+
+    // Each of these three is saved when it is set. False means that the value holds only until the program ends.
+    [[nodiscard]] const TolvaneSettings& settings() const { return m_settings; }
+    bool setSettings(TolvaneSettings settings);
+    bool editSettings(const std::function<void(TolvaneSettings&)>& edit);
+    [[nodiscard]] const PersonalDictionary& dictionary() const { return m_dictionary; }
+    bool setDictionary(PersonalDictionary dictionary);
+    [[nodiscard]] const std::vector<Snippet>& snippets() const { return m_snippets; }
+    bool setSnippets(std::vector<Snippet> snippets);
+
+    /// Waits until the stores that write in the background have reached the disk.
+    void flush();
+
+    [[nodiscard]] const TolvaneStatus& status() const { return m_status; }
+    void setStatus(TolvaneStatus status);
+    [[nodiscard]] const QString& partialText() const { return m_partialText; }
+    void setPartialText(const QString& text) { display(m_partialText, text); }
+    [[nodiscard]] bool livePaused() const { return m_livePaused; }
+    void setLivePaused(bool paused) { display(m_livePaused, paused); }
+    [[nodiscard]] bool isCommandMode() const { return m_isCommandMode; }
+    void setCommandMode(bool on) { display(m_isCommandMode, on); }
+    [[nodiscard]] bool isHandsFree() const { return m_isHandsFree; }
+    void setHandsFree(bool on) { display(m_isHandsFree, on); }
+    [[nodiscard]] bool audioFlowing() const { return m_audioFlowing; }
+    void setAudioFlowing(bool flowing) { display(m_audioFlowing, flowing); }
+    [[nodiscard]] const std::optional<QDateTime>& recordingStartedAt() const { return m_recordingStartedAt; }
+    void setRecordingStartedAt(const std::optional<QDateTime>& date) { display(m_recordingStartedAt, date); }
+    [[nodiscard]] const std::optional<QString>& lastMessage() const { return m_lastMessage; }
+    void setLastMessage(const std::optional<QString>& message) { display(m_lastMessage, message); }
+
+    /// The latest microphone levels, newest last.
+    [[nodiscard]] const std::vector<float>& levels() const { return m_levels; }
+    [[nodiscard]] float level() const { return m_levels.back(); }
+    void pushLevel(float value);
+    void resetLevels();
+
+    /// Whoever writes notes or history says so here, and the lists reload.
+    [[nodiscard]] int notesVersion() const { return m_notesVersion; }
+    void bumpNotesVersion();
+    [[nodiscard]] int historyVersion() const { return m_historyVersion; }
+    void bumpHistoryVersion();
+
+    /// A request to show a section, which the settings page clears once it has scrolled there.
+    [[nodiscard]] std::optional<SettingsSection> settingsSection() const { return m_settingsSection; }
+    void setSettingsSection(std::optional<SettingsSection> section);
+
+    [[nodiscard]] const std::shared_ptr<FinalTranscriptionQueue>& finalTranscripts() const;
+    void runFinalTranscripts(bool timed);
+
+    /// Whether the keyring has been asked, and on a first run the account mode chosen.
+    [[nodiscard]] bool keysLoaded() const { return m_keysLoaded; }
+    /// Runs `action` now, or as soon as that is so.
+    void whenKeysLoaded(QObject* receiver, std::function<void()> action);
+    /// Asks the keyring again, which may have been locked, absent or changed from outside.
+    void reloadKeys();
+
+    [[nodiscard]] bool needsAccountSetup() const;
+    [[nodiscard]] std::vector<APIKeyName> missingRequiredKeys() const;
+    [[nodiscard]] std::optional<QString> sessionToken() const { return keychain->sessionToken(); }
+    [[nodiscard]] AccountUsageModel& accountUsage();
+
+    /// Runs `change` in the background, announces the keys as changed, and then passes on its answer if `receiver`
+    /// still lives.
+    void changeKeys(std::function<bool(const KeychainKeyStore&)> change, QObject* receiver, std::function<void(bool)> done);
+    /// Stores the token and switches to the account. When the keyring refuses, nothing changes.
+    void saveSession(const QString& token, QObject* receiver, std::function<void(bool)> done);
+    /// `done` gets null once the account and its credentials are gone.
+    void deleteAccount(QObject* receiver, std::function<void(const std::exception_ptr&)> done);
+    /// The account service's address for the current settings.
+    [[nodiscard]] QUrl accountBaseURL() const;
+
+Q_SIGNALS:
+    /// The settings, the dictionary, the snippets or the keys changed, so what was built from them is stale.
+    void settingsChanged();
+    void dictionaryChanged();
+    void snippetsChanged();
+    void keysChanged();
+    /// For every `setStatus`, also one that changes nothing.
+    void statusChanged();
+    /// One of the live dictation values changed, other than the status and the levels.
+    void displayChanged();
+    void levelsChanged();
+    void notesVersionChanged();
+    void historyVersionChanged();
+    void settingsSectionChanged();
+    /// Emitted by a shortcut recorder as it starts and stops listening, so that the hotkeys stand aside.
+    void shortcutRecording(bool listening);
+
+private:
+    static constexpr int levelCount = 28;
+
+    template <class T>
+    void display(T& shown, const T& value)
+    {
+        if (std::exchange(shown, value) != value)
+            Q_EMIT displayChanged();
+    }
+
+    void seedStatistics();
+    void loadKeys();
+    void chooseAccountMode();
+    void announceKeys();
+
+    TolvaneSettings m_settings;
+    PersonalDictionary m_dictionary;
+    std::vector<Snippet> m_snippets;
+
+    TolvaneStatus m_status;
+    QString m_partialText;
+    bool m_livePaused = false;
+    bool m_isCommandMode = false;
+    bool m_isHandsFree = false;
+    bool m_audioFlowing = false;
+    std::optional<QDateTime> m_recordingStartedAt;
+    std::optional<QString> m_lastMessage;
+    std::vector<float> m_levels = std::vector<float>(levelCount);
+
+    int m_notesVersion = 0;
+    int m_historyVersion = 0;
+    std::optional<SettingsSection> m_settingsSection;
+    bool m_keysLoaded = false;
+
+    std::unique_ptr<FinalTranscripts> m_finalTranscripts;
+    std::unique_ptr<AccountUsageModel> m_accountUsage;
+};
+
+} // namespace tolvane

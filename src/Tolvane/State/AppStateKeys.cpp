@@ -1,0 +1,158 @@
+// The part of AppState that deals with the keyring and the account.
+
+#include "Tolvane/State/AppState.h"
+#include "Tolvane/State/PreviewData.h"
+#include "TolvaneCore/Dictation/TolvaneFactory.h"
+#include "TolvaneCore/Services/AccountClient.h"
+#include "TolvaneCore/Services/ServiceAddresses.h"
+#include "TolvanePlatform/Base/Background.h"
+#include "TolvanePlatform/Base/Localized.h"
+
+namespace tolvane {
+namespace {
+
+constexpr auto formerKeychainService = "com.zarn.mac";
+
+bool hasCredential(const APIKeyStore& keys)
+{
+    return keys.sessionToken() || keys.inviteCode();
+}
+
+QStringList secretsOf(const APIKeyStore& keys)
+{
+    QStringList secrets{keys.sessionToken().value_or(""), keys.inviteCode().value_or("")};
+    for (const APIKeyName name : allCases<APIKeyName>())
+        secrets.append(keys.key(name).value_or(""));
+    return secrets;
+}
+
+void deleteAccountAndCredentials(const QUrl& service, const KeychainKeyStore& keys, const std::stop_token& stop)
+{
+    const auto token = keys.sessionToken();
+    if (!token)
+        throw AccountError(AccountError::Kind::signedOut);
+    try {
+        AccountClient(service).deleteAccount(*token, stop);
+    } catch (const SignInError& error) {
+        if (error.kind() != SignInError::Kind::sessionEnded)
+            throw;
+    }
+    const bool tokenRemoved = keys.setSessionToken(std::nullopt);
+    if (!keys.setInviteCode(std::nullopt) || !tokenRemoved)
+        throw Error(localized("The account was deleted, but its sign-in could not be removed from the keyring."));
+}
+
+} // namespace
+
+void AppState::whenKeysLoaded(QObject* receiver, std::function<void()> action)
+{
+    if (m_keysLoaded)
+        action();
+    else
+        connect(this, &AppState::keysChanged, receiver, [this, action = std::move(action), ran = false]() mutable {
+            if (m_keysLoaded && !std::exchange(ran, true))
+                action();
+        });
+}
+
+void AppState::reloadKeys()
+{
+    runInBackground(
+        this, [keys = keychain](const std::stop_token&) { keys->refresh(); },
+        [this, before = secretsOf(*keychain)](const Result<void>&) {
+            if (secretsOf(*keychain) != before)
+                announceKeys();
+        });
+}
+
+bool AppState::needsAccountSetup() const
+{
+    return m_settings.useOwnKeys ? !missingRequiredKeys().empty() : !hasCredential(*keychain);
+}
+
+std::vector<APIKeyName> AppState::missingRequiredKeys() const
+{
+    std::vector names{APIKeyName::assemblyAI, APIKeyName::anthropic, APIKeyName::groq};
+    std::erase_if(names, [this](APIKeyName name) { return keychain->key(name).has_value(); });
+    return names;
+}
+
+void AppState::changeKeys(std::function<bool(const KeychainKeyStore&)> change, QObject* receiver, std::function<void(bool)> done)
+{
+    runInBackground(
+        this, [keys = keychain, change = std::move(change)](const std::stop_token&) { return change(*keys); },
+        [this, alive = QPointer(receiver), done = std::move(done)](Result<bool> result) {
+            announceKeys();
+            if (alive && done)
+                done(!result.error() && result.take());
+        });
+}
+
+void AppState::saveSession(const QString& token, QObject* receiver, std::function<void(bool)> done)
+{
+    const auto store = [token](const KeychainKeyStore& keys) {
+        if (!keys.setSessionToken(token))
+            return false;
+        // A code that stays behind is never used: the token comes first.
+        std::ignore = keys.setInviteCode(std::nullopt);
+        return true;
+    };
+    changeKeys(store, this, [this, alive = QPointer(receiver), done = std::move(done)](bool stored) {
+        if (stored) {
+            editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = false; });
+            runFinalTranscripts(false);
+        }
+        if (alive)
+            done(stored);
+    });
+}
+
+void AppState::deleteAccount(QObject* receiver, std::function<void(const std::exception_ptr&)> done)
+{
+    runInBackground(
+        this,
+        [service = accountBaseURL(), keys = keychain](const std::stop_token& stop) { deleteAccountAndCredentials(service, *keys, stop); },
+        [this, alive = QPointer(receiver), done = std::move(done)](const Result<void>& result) {
+            announceKeys();
+            if (alive)
+                done(result.error());
+        });
+}
+
+QUrl AppState::accountBaseURL() const
+{
+    const auto account = TolvaneFactory::account(m_settings, *keychain);
+    return account ? account->baseURL : ProxyAccount::defaultBaseURL();
+}
+
+void AppState::loadKeys()
+{
+    const auto load = [keys = keychain, migrates = !PreviewData::requested()](const std::stop_token&) {
+        if (keys->refresh() && migrates)
+            keys->migrateLegacy(formerKeychainService);
+    };
+    runInBackground(this, load, [this](const Result<void>&) {
+        if (!m_settings.accountModeChosen)
+            chooseAccountMode();
+        m_keysLoaded = true;
+        announceKeys();
+    });
+}
+
+void AppState::chooseAccountMode()
+{
+    // Without an account service to sign in to, the user's own keys are the only way that can work.
+    const bool hasService = ServiceAddresses::current().namesAccountService || !m_settings.proxyURL.isEmpty();
+    editSettings([&](TolvaneSettings& settings) {
+        settings.useOwnKeys = !hasCredential(*keychain) && (!hasService || missingRequiredKeys().empty());
+        settings.accountModeChosen = true;
+    });
+}
+
+void AppState::announceKeys()
+{
+    Q_EMIT settingsChanged();
+    Q_EMIT keysChanged();
+}
+
+} // namespace tolvane
