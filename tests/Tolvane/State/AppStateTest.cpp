@@ -1,0 +1,154 @@
+#include "Tolvane/State/AppState.h"
+
+#include "Tolvane/State/AccountUsageModel.h"
+#include "TolvanePlatform/Base/Background.h"
+#include "TolvanePlatform/Base/Files.h"
+#include "support/Base/Testing.h"
+#include "support/Desktop/PrivateDesktop.h"
+#include "support/Diagnostics/RecordedDiagnostics.h"
+#include "support/StandIns/StandIns.h"
+
+namespace tolvane {
+namespace {
+
+class AppStateTest : public testing::Test {
+protected:
+    AppStateTest() { desktop.startKeyring(); }
+
+    AppState& launch()
+    {
+        state.emplace();
+        EXPECT_TRUE(waitFor([&] { return state->keysLoaded(); }));
+        return *state;
+    }
+
+    AppState& launchSignedIn()
+    {
+        EXPECT_TRUE(keyring.setSessionToken(AccountStandIn::sessionToken));
+        return launch();
+    }
+
+    bool saveSession(const QString& token)
+    {
+        std::optional<bool> saved;
+        state->saveSession(token, &*state, [&](bool stored) { saved = stored; });
+        EXPECT_TRUE(waitFor([&] { return saved.has_value(); }));
+        return saved == true;
+    }
+
+    std::exception_ptr deleteAccount()
+    {
+        std::optional<std::exception_ptr> outcome;
+        state->deleteAccount(&*state, [&](const std::exception_ptr& error) { outcome = error; });
+        EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
+        return outcome.value_or(nullptr);
+    }
+
+    PrivateDesktop desktop;
+    StandIns services;
+    const KeychainKeyStore keyring{"com.tolvane.mac"};
+    std::optional<AppState> state;
+};
+
+TEST_F(AppStateTest, TheFirstRunChoosesTheModeThatCanWork)
+{
+    const auto firstRunUsesOwnKeys = [&] {
+        Files::remove(TolvaneSettings::fileURL());
+        launch();
+        EXPECT_TRUE(TolvaneSettings::load().accountModeChosen);
+        return TolvaneSettings::load().useOwnKeys;
+    };
+
+    ASSERT_TRUE(keyring.set("key", APIKeyName::assemblyAI) && keyring.set("key", APIKeyName::groq));
+    EXPECT_FALSE(firstRunUsesOwnKeys());
+
+    const QByteArray service = qgetenv("TOLVANE_ACCOUNT_URL");
+    qunsetenv("TOLVANE_ACCOUNT_URL");
+    EXPECT_TRUE(firstRunUsesOwnKeys());
+    EXPECT_TRUE(state->needsAccountSetup());
+    qputenv("TOLVANE_ACCOUNT_URL", service);
+
+    ASSERT_TRUE(keyring.set("key", APIKeyName::anthropic));
+    EXPECT_TRUE(firstRunUsesOwnKeys());
+
+    ASSERT_TRUE(keyring.setInviteCode(AccountStandIn::inviteCode));
+    EXPECT_FALSE(firstRunUsesOwnKeys());
+    EXPECT_FALSE(state->needsAccountSetup());
+}
+
+TEST_F(AppStateTest, ALaterRunWritesSettingsOnlyWhenTheyChange)
+{
+    const QByteArray stored = R"({"accountModeChosen": true, "developerMode": true})";
+    Files::write(TolvaneSettings::fileURL(), stored);
+
+    launch().setSettings(state->settings());
+    EXPECT_FALSE(state->settings().developerMode);
+    EXPECT_EQ(Files::read(TolvaneSettings::fileURL()), stored);
+
+    EXPECT_TRUE(state->editSettings([](TolvaneSettings& settings) { settings.paused = true; }));
+    EXPECT_TRUE(TolvaneSettings::load().paused);
+}
+
+TEST_F(AppStateTest, SigningInReplacesTheInviteCodeUnlessTheKeyringRefuses)
+{
+    ASSERT_TRUE(keyring.setInviteCode(AccountStandIn::inviteCode));
+    launch().editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = true; });
+
+    desktop.stopKeyring();
+    EXPECT_FALSE(saveSession("token"));
+    EXPECT_TRUE(state->settings().useOwnKeys);
+    EXPECT_TRUE(state->keychain->inviteCode());
+
+    desktop.startKeyring();
+    EXPECT_TRUE(saveSession("token"));
+    EXPECT_FALSE(state->settings().useOwnKeys);
+    EXPECT_EQ(state->sessionToken(), "token");
+    EXPECT_FALSE(state->keychain->inviteCode());
+}
+
+TEST_F(AppStateTest, TheCredentialsGoOnlyWithTheAccount)
+{
+    launchSignedIn();
+    services.account.script("POST /v1/account/delete", Reply::error(500, "down"));
+    EXPECT_TRUE(deleteAccount());
+    EXPECT_TRUE(state->sessionToken());
+
+    services.account.script("POST /v1/account/delete", Reply::error(401, "session_ended"));
+    EXPECT_FALSE(deleteAccount());
+    EXPECT_FALSE(state->sessionToken());
+}
+
+TEST_F(AppStateTest, UsageIsFetchedOnceForAllWhoAskAndAFailureReportedOnRequest)
+{
+    const RecordedDiagnostics diagnostics;
+    AccountUsageModel& model = launchSignedIn().accountUsage();
+
+    model.refresh(false);
+    model.refresh(false);
+    ASSERT_TRUE(waitFor([&] { return model.usage().has_value(); }));
+    EXPECT_EQ(services.account.requests("GET").size(), 1U);
+
+    services.account.script("GET", Reply::error(403, "revoked"), 2);
+    for (const bool reporting : {false, true}) {
+        model.clear();
+        model.refresh(reporting);
+        ASSERT_TRUE(waitFor([&] { return model.problem().has_value(); }));
+        EXPECT_EQ(diagnostics.problems().size(), reporting ? 1U : 0U);
+    }
+}
+
+TEST_F(AppStateTest, UsageThatArrivesAfterLeavingTheAccountIsDropped)
+{
+    AccountUsageModel& model = launchSignedIn().accountUsage();
+    model.refresh(true);
+    state->editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = true; });
+
+    ASSERT_TRUE(stopBackgroundWork(30s));
+    processEvents();
+
+    EXPECT_FALSE(model.usage());
+    EXPECT_FALSE(model.problem());
+}
+
+} // namespace
+} // namespace tolvane
