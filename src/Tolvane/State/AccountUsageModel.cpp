@@ -21,7 +21,9 @@ void AccountUsageModel::refresh(bool reporting)
         return;
     runInBackground(
         this, [account](const std::stop_token& stop) { return account->usage(HttpSession::shared(), stop); },
-        [this, credential = account->credential](Result<ProxyAccount::Usage> result) { publish(credential, std::move(result)); });
+        [this, credential = account->credential](Result<ProxyAccount::Usage> result) {
+            publish(credential, std::move(result));
+        });
 }
 
 void AccountUsageModel::clear()

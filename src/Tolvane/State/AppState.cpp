@@ -13,14 +13,16 @@ namespace {
 
 std::shared_ptr<const KeychainKeyStore> openKeychain()
 {
-    auto keychain = std::make_shared<KeychainKeyStore>(PreviewData::requested() ? "com.tolvane.preview" : "com.tolvane.mac");
+    auto keychain =
+        std::make_shared<KeychainKeyStore>(PreviewData::requested() ? "com.tolvane.preview" : "com.tolvane.mac");
     keychain->assumeEmpty();
     return keychain;
 }
 
 bool areDeveloperToolsUnlocked()
 {
-    return TolvaneSettings::developerToolsUnlocked(userDefaults()) || (PreviewData::requested() && PreviewData::has("--developer"));
+    return TolvaneSettings::developerToolsUnlocked(userDefaults()) ||
+           (PreviewData::requested() && PreviewData::has("--developer"));
 }
 
 } // namespace
@@ -30,8 +32,9 @@ AppState::AppState(Clock& clock)
       activity(std::make_shared<ActivityStore>(ActivityStore::fileURL())),
       notes(std::make_shared<NoteStore>(NoteStore::defaultDirectory())),
       templates(std::make_shared<TemplateStore>(TemplateStore::fileURL())),
-      usage(std::make_shared<UsageTracker>(UsageTracker::fileURL())), developerToolsUnlocked(areDeveloperToolsUnlocked()),
-      m_settings(TolvaneSettings::load()), m_dictionary(PersonalDictionary::load()), m_snippets(SnippetEngine::load())
+      usage(std::make_shared<UsageTracker>(UsageTracker::fileURL())),
+      developerToolsUnlocked(areDeveloperToolsUnlocked()), m_settings(TolvaneSettings::load()),
+      m_dictionary(PersonalDictionary::load()), m_snippets(SnippetEngine::load())
 {
     m_settings.applyDeveloperLock(developerToolsUnlocked);
     seedStatistics();

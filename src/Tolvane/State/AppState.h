@@ -105,7 +105,8 @@ public:
 
     /// Runs `change` in the background, announces the keys as changed, and then passes on its answer if `receiver`
     /// still lives.
-    void changeKeys(std::function<bool(const KeychainKeyStore&)> change, QObject* receiver, std::function<void(bool)> done);
+    void changeKeys(std::function<bool(const KeychainKeyStore&)> change, QObject* receiver,
+                    std::function<void(bool)> done);
     /// Stores the token and switches to the account. When the keyring refuses, nothing changes.
     void saveSession(const QString& token, QObject* receiver, std::function<void(bool)> done);
     /// `done` gets null once the account and its credentials are gone.

@@ -77,7 +77,8 @@ std::vector<APIKeyName> AppState::missingRequiredKeys() const
     return names;
 }
 
-void AppState::changeKeys(std::function<bool(const KeychainKeyStore&)> change, QObject* receiver, std::function<void(bool)> done)
+void AppState::changeKeys(std::function<bool(const KeychainKeyStore&)> change, QObject* receiver,
+                          std::function<void(bool)> done)
 {
     runInBackground(
         this, [keys = keychain, change = std::move(change)](const std::stop_token&) { return change(*keys); },
@@ -111,7 +112,9 @@ void AppState::deleteAccount(QObject* receiver, std::function<void(const std::ex
 {
     runInBackground(
         this,
-        [service = accountBaseURL(), keys = keychain](const std::stop_token& stop) { deleteAccountAndCredentials(service, *keys, stop); },
+        [service = accountBaseURL(), keys = keychain](const std::stop_token& stop) {
+            deleteAccountAndCredentials(service, *keys, stop);
+        },
         [this, alive = QPointer(receiver), done = std::move(done)](const Result<void>& result) {
             announceKeys();
             if (alive)

@@ -30,7 +30,8 @@ FinalTranscripts::FinalTranscripts(AppState& state)
 {
     connect(&state, &AppState::settingsChanged, this, &FinalTranscripts::copyInputs);
     recover();
-    runInBackground(this, [queue = m_queue](const std::stop_token&) { return queue->discardAbandoned({}); },
+    runInBackground(
+        this, [queue = m_queue](const std::stop_token&) { return queue->discardAbandoned({}); },
         [this](Result<std::vector<QUuid>> discarded) {
             if (!valueOrLog(std::move(discarded)).value_or(std::vector<QUuid>()).empty())
                 m_state.bumpNotesVersion();
@@ -44,7 +45,8 @@ void FinalTranscripts::run(bool timed)
     // Any earlier, every job would fail for want of a key. The run that follows the keyring's answer takes them all.
     if (!m_state.keysLoaded())
         return;
-    runInBackground(this, [queue = m_queue, timed](const std::stop_token& stop) { return !queue->runPending(timed, stop).empty(); },
+    runInBackground(
+        this, [queue = m_queue, timed](const std::stop_token& stop) { return !queue->runPending(timed, stop).empty(); },
         [this](Result<bool> changedNotes) {
             if (valueOrLog(std::move(changedNotes)) == true)
                 m_state.bumpNotesVersion();
@@ -61,7 +63,8 @@ std::shared_ptr<FinalTranscriptionQueue> FinalTranscripts::makeQueue()
             .inputs = m_inputs,
             .keys = m_state.keychain,
             .usage = m_state.usage,
-            .summaryTemplate = [templates = m_state.templates](const std::optional<QString>& id) { return templates->templateFor(id); },
+            .summaryTemplate = [templates = m_state.templates](
+                                   const std::optional<QString>& id) { return templates->templateFor(id); },
             .echoCanceller = std::make_shared<WebRTCEchoCanceller>(),
             .onChange = onMainThread(this, [this](const QUuid&) { m_state.bumpNotesVersion(); }),
         },

@@ -13,8 +13,14 @@ struct TolvaneStatus {
     QString code;
     QString message;
 
-    [[nodiscard]] static TolvaneStatus notice(QString code, QString message) { return {Kind::notice, std::move(code), std::move(message)}; }
-    [[nodiscard]] static TolvaneStatus error(QString code, QString message) { return {Kind::error, std::move(code), std::move(message)}; }
+    [[nodiscard]] static TolvaneStatus notice(QString code, QString message)
+    {
+        return {Kind::notice, std::move(code), std::move(message)};
+    }
+    [[nodiscard]] static TolvaneStatus error(QString code, QString message)
+    {
+        return {Kind::error, std::move(code), std::move(message)};
+    }
     [[nodiscard]] static TolvaneStatus idle() { return {Kind::idle}; }
     [[nodiscard]] static TolvaneStatus listening() { return {Kind::listening}; }
     [[nodiscard]] static TolvaneStatus processing() { return {Kind::processing}; }

@@ -62,9 +62,9 @@ PersonalDictionary PersonalDictionary::load(const QString& path)
     return {JSONFile::load<std::vector<DictionaryEntry>>(path).value_or(std::vector<DictionaryEntry>())};
 }
 
-void PersonalDictionary::save() const
+bool PersonalDictionary::save() const
 {
-    JSONFile::save(entries, fileURL());
+    return JSONFile::save(entries, fileURL());
 }
 
 } // namespace tolvane

@@ -44,7 +44,7 @@ struct PersonalDictionary {
     /// Empty when the file is missing or unreadable.
     [[nodiscard]] static PersonalDictionary load(const QString& path = fileURL());
     /// Always to `fileURL`.
-    void save() const;
+    bool save() const;
 
     bool operator==(const PersonalDictionary&) const = default;
 };

@@ -113,9 +113,9 @@ std::vector<Snippet> SnippetEngine::load(const QString& path)
     return JSONFile::load<std::vector<Snippet>>(path).value_or(std::vector<Snippet>());
 }
 
-void SnippetEngine::save(const std::vector<Snippet>& snippets)
+bool SnippetEngine::save(const std::vector<Snippet>& snippets)
 {
-    JSONFile::save(snippets, fileURL());
+    return JSONFile::save(snippets, fileURL());
 }
 
 } // namespace tolvane

@@ -59,7 +59,7 @@ public:
     [[nodiscard]] static QString fileURL();
     /// Empty when the file is missing or unreadable.
     [[nodiscard]] static std::vector<Snippet> load(const QString& path = fileURL());
-    static void save(const std::vector<Snippet>& snippets);
+    static bool save(const std::vector<Snippet>& snippets);
 
 private:
     struct Rule {
