@@ -88,7 +88,7 @@ void setSkin(QWidget* root, const Skin& skin)
 {
     root->setProperty(skinProperty, QVariant::fromValue(skin));
     root->setPalette(skin.palette());
-    for (QWidget* widget : root->findChildren<QWidget*>() << root) {
+    for (QWidget* widget : root->findChildren<QWidget*>() + QWidgetList{root}) {
         QEvent change(skinChange());
         QCoreApplication::sendEvent(widget, &change);
     }
