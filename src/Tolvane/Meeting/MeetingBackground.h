@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tolvane {
+
+/// The meeting window's backdrop: the page colour with three glows.
+class MeetingBackground : public QWidget {
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tolvane
