@@ -59,6 +59,16 @@ Seconds seconds(QByteArrayView pcm, int sampleRate)
     return Seconds(static_cast<double>(samples) / sampleRate);
 }
 
+QByteArray takeBuffer()
+{
+    // From this size on the allocator always maps a block by itself, and hands it back to the system afterwards.
+    constexpr qsizetype room = 32 << 20;
+
+    QByteArray buffer;
+    buffer.reserve(room);
+    return buffer;
+}
+
 double rms(QByteArrayView pcm)
 {
     constexpr double fullScale = 32768;

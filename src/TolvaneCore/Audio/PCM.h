@@ -13,6 +13,10 @@ namespace tolvane::PCM {
 
 [[nodiscard]] Seconds seconds(QByteArrayView pcm, int sampleRate = TargetAudio::sampleRate);
 
+/// An empty buffer with room for a quarter of an hour and more. Room costs no memory until it is filled, whereas a
+/// buffer that grows leaves its earlier copies behind in the heap.
+[[nodiscard]] QByteArray takeBuffer();
+
 /// The root mean square, where full scale is 1.
 [[nodiscard]] double rms(QByteArrayView pcm);
 

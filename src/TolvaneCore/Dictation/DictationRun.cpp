@@ -11,7 +11,7 @@ namespace tolvane {
 
 DictationRun::DictationRun(DictationPipeline pipeline, DictationPipeline::Listeners listeners, Clock& clock)
     : m_pipeline(std::move(pipeline)), m_clock(clock), m_startedAt(clock.now()), m_startUptime(clock.uptime()),
-      m_session(m_pipeline.primary->makeSession(m_pipeline.config)),
+      m_session(m_pipeline.primary->makeSession(m_pipeline.config)), m_audio(PCM::takeBuffer()),
       m_start(std::async(std::launch::async, &DictationRun::startSession, this, std::move(listeners),
                          m_stopStart.get_token()))
 {}

@@ -1,9 +1,11 @@
 #include "TolvaneCore/Services/BufferedBatchSession.h"
 
+#include "TolvaneCore/Audio/PCM.h"
+
 namespace tolvane {
 
 BufferedBatchSession::BufferedBatchSession(std::shared_ptr<BatchTranscriber> transcriber, TranscriptionConfig config)
-    : m_transcriber(std::move(transcriber)), m_config(std::move(config))
+    : m_transcriber(std::move(transcriber)), m_config(std::move(config)), m_audio(PCM::takeBuffer())
 {}
 
 void BufferedBatchSession::append(QByteArrayView pcm)
