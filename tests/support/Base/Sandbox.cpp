@@ -19,7 +19,7 @@ QByteArrayList inheritedVariables()
     for (char** entry = environ; *entry; ++entry) {
         const QByteArray variable(*entry);
         if (variable.startsWith("PATH=") || variable.startsWith("GTEST_") || variable.contains("SAN_OPTIONS=") ||
-            variable.startsWith("QT_LOGGING_RULES="))
+            variable.startsWith("QT_LOGGING_RULES=") || variable.startsWith("TOLVANE_PICTURES="))
             kept.append(variable);
     }
     return kept;
