@@ -35,7 +35,7 @@ struct Alert {
                                             std::function<void()> action);
 
     /// As a sheet over the window of `presenter`, or in a window of its own where that is null. Returns that sheet or
-    /// window, which deletes itself.
+    /// window, which deletes itself. No action runs once the presenter is gone.
     QWidget* show(QWidget* presenter) const;
 };
 

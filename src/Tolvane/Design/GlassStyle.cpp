@@ -147,6 +147,13 @@ void GlassStyle::drawControl(ControlElement element, const QStyleOption* option,
                              const QWidget* widget) const
 {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator &&
+        item->text.isEmpty()) {
+        const QRect line(item->rect.left(), item->rect.center().y(), item->rect.width(), 1);
+        painter->fillRect(line.adjusted(textPadding, 0, -textPadding, 0),
+                          faded(item->palette.color(QPalette::Active, QPalette::WindowText), 0.14));
+        return;
+    }
     if (element != CE_MenuItem || !item || !(item->state & State_Selected)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
@@ -229,7 +236,7 @@ QSize GlassStyle::sizeFromContents(ContentsType type, const QStyleOption* option
     const bool isMenuRow = type == CT_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator;
     if (isMenuRow || (type == CT_ItemViewItem && isInPopup(widget)))
         return usual.expandedTo({0, controlHeight});
-    return usual;
+    return type == CT_MenuItem ? usual.expandedTo({0, 9}) : usual;
 }
 
 int GlassStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

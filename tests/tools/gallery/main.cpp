@@ -45,9 +45,11 @@ bool savePopUps(const QDir& folder)
 
     const std::unique_ptr<QMenu> menu(window->findChild<TextEditor*>()->createStandardContextMenu());
     menu->setActiveAction(menu->actions().last());
+    const bool savedMenu = savePicture(*menu, folder.filePath("menu"));
+
     Alert::confirmation("Delete all history?", "Your dictations are removed from this computer.", "Delete all", {})
         .show(window.get());
-    return savedPicker && savePicture(*menu, folder.filePath("menu")) && savePicture(*window, folder.filePath("alert"));
+    return savedPicker && savedMenu && savePicture(*window, folder.filePath("alert"));
 }
 
 bool savePictures(const QDir& folder)

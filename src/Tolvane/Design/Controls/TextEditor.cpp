@@ -19,7 +19,7 @@ TextEditor::TextEditor(const QString& name, const QString& placeholder, int visi
     setFont(Fonts::system());
     setTabChangesFocus(true);
     setFrameShape(NoFrame);
-    setContentsMargins(padding);
+    setViewportMargins(padding);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     viewport()->setAutoFillBackground(false);
 }

@@ -30,6 +30,8 @@ void paintSoftEdge(QPainter& painter, const QRectF& rect, double radius)
 {
     constexpr double blur = 3;
     constexpr double width = 4;
+    // A taller surface stretches the clear middle, which keeps the cached image small.
+    constexpr double tallest = 600;
     const auto render = [radius](QSizeF canvas, const QRectF& shape, double ratio) {
         const QColor cool = srgb(0.47, 0.7, 1.0, 0.2);
         const auto light =
@@ -38,7 +40,7 @@ void paintSoftEdge(QPainter& painter, const QRectF& rect, double radius)
         return erasedOutside(blurred(paintedImage(canvas, ratio, draw), blur), roundedRect(shape, radius));
     };
     const StretchableImage edge{.key = QString("soft edge %1").arg(radius),
-                                .smallest = {2 * (radius * cornerReach + width + blurReach(blur)), rect.height()},
+                                .smallest = {2 * (radius * cornerReach + width + blurReach(blur)), tallest},
                                 .margin = blurReach(blur),
                                 .render = render};
     edge.paint(painter, rect);
