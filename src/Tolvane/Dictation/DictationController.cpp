@@ -97,16 +97,11 @@ void DictationController::handleDuringCommand(const HotkeyMonitor::Event& event)
 void DictationController::perform(Action action)
 {
     switch (action) {
-    case Action::start:
-        return beginRecording(TakeKind::pushToTalk);
-    case Action::startHandsFree:
-        return beginRecording(TakeKind::handsFree);
-    case Action::finish:
-        return finishRecording();
-    case Action::cancel:
-        return cancelRecording();
-    case Action::none:
-        return;
+    case Action::start: return beginRecording(TakeKind::pushToTalk);
+    case Action::startHandsFree: return beginRecording(TakeKind::handsFree);
+    case Action::finish: return finishRecording();
+    case Action::cancel: return cancelRecording();
+    case Action::none: return;
     }
 }
 

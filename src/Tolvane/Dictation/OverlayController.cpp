@@ -44,7 +44,8 @@ void OverlayController::createPanel()
     m_panel->setAttribute(Qt::WA_ShowWithoutActivating);
     // Compositors draw no shadow of their own around this type.
     m_panel->setAttribute(Qt::WA_X11NetWmWindowTypeNotification);
-    m_opacity = std::make_unique<AnimatedValue>(m_panel.get(), 1, [this] { applyOpacity(); }, m_state.clock);
+    m_opacity = std::make_unique<AnimatedValue>(
+        m_panel.get(), 1, [this] { applyOpacity(); }, m_state.clock);
 }
 
 void OverlayController::placePanel()

@@ -67,13 +67,11 @@ PillFace PillFace::of(const AppState& state, const QDateTime& date)
     case TolvaneStatus::Kind::error:
         return {
             .tag = "err", .led = Theme::rec, .ledLit = beats % 2 == 0, .text = status.code, .caption = status.message};
-    case TolvaneStatus::Kind::listening:
-        return listeningFace(state, date);
+    case TolvaneStatus::Kind::listening: return listeningFace(state, date);
     case TolvaneStatus::Kind::processing:
         return {.tag = "rdy", .led = Theme::ledOff, .text = localized("writing") + QString(beats % 4, '.')};
     case TolvaneStatus::Kind::idle:
-    case TolvaneStatus::Kind::paused:
-        break;
+    case TolvaneStatus::Kind::paused: break;
     }
     return {.tag = "rdy", .led = Theme::ledOff, .content = Content::trailingText, .text = state.partialText()};
 }

@@ -27,7 +27,9 @@ PillView::PillView(const AppState& state)
       m_tag(new Label({}, Fonts::monospaced(9, QFont::DemiBold), whiteAt(GlassPalette::pillTagAlpha))),
       m_text(new DotMatrixText({}, Qt::white, {})), m_wave(new GlassWave(state.clock)),
       m_caption(new Label({}, Fonts::monospaced(11, QFont::Medium), whiteAt(GlassPalette::pillCaptionAlpha))),
-      m_shellHeight(this, mainRowHeight, [this] { placeShell(); }, state.clock), m_nextBeat(state.clock)
+      m_shellHeight(
+          this, mainRowHeight, [this] { placeShell(); }, state.clock),
+      m_nextBeat(state.clock)
 {
     setFixedSize(viewSize);
     makeMainRow()->setParent(m_shell);
