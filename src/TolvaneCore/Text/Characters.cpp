@@ -1,6 +1,7 @@
 #include "TolvaneCore/Text/Characters.h"
 
 #include "TolvanePlatform/Language/Graphemes.h"
+#include "TolvanePlatform/Language/UnicodeProperties.h"
 
 #include <algorithm>
 
@@ -130,22 +131,22 @@ char32_t firstScalar(QStringView text)
 
 bool isLetter(QStringView character)
 {
-    return QChar::isLetter(firstScalar(character));
+    return UnicodeProperties::isAlphabetic(firstScalar(character));
 }
 
 bool isNumber(QStringView character)
 {
-    return QChar::isNumber(firstScalar(character));
+    return UnicodeProperties::isNumeric(firstScalar(character));
 }
 
 bool isUppercase(QStringView character)
 {
-    return QChar::isUpper(firstScalar(character));
+    return UnicodeProperties::isUppercase(firstScalar(character));
 }
 
 bool isLowercase(QStringView character)
 {
-    return QChar::isLower(firstScalar(character));
+    return UnicodeProperties::isLowercase(firstScalar(character));
 }
 
 bool isPunctuation(QStringView character)
