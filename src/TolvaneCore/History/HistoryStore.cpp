@@ -18,9 +18,4 @@ void HistoryStore::add(const HistoryEntry& entry)
     });
 }
 
-void HistoryStore::clear()
-{
-    m_items.change([](std::vector<HistoryEntry>& items) { items.clear(); });
-}
-
 } // namespace tolvane

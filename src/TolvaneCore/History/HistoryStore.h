@@ -7,7 +7,8 @@
 
 namespace tolvane {
 
-/// The latest dictations and commands. Any thread may call it, and only `flush` and destruction wait for the disk.
+/// The latest dictations and commands. Any thread may call it, and only `clear`, `flush` and destruction wait for the
+/// disk.
 class HistoryStore {
 public:
     static constexpr std::size_t limit = 200;
@@ -21,7 +22,8 @@ public:
     [[nodiscard]] std::vector<HistoryEntry> entries() const { return m_items.value(); }
 
     void add(const HistoryEntry& entry);
-    void clear();
+    /// False when the file could not be emptied. The entries are kept then, since the next start would bring them back.
+    bool clear() { return m_items.clear(); }
 
     void flush() { m_items.flush(); }
 

@@ -36,6 +36,24 @@ public:
             m_writer->post([this] { write(); });
     }
 
+    /// Empties the file and then the value, and waits for that. When the write fails, both stay as they were.
+    [[nodiscard]] bool clear()
+    {
+        bool cleared = false;
+        const auto clearBoth = [&] {
+            const std::scoped_lock lock(m_mutex);
+            cleared = !m_path || JSONFile::save(T(), *m_path);
+            if (cleared)
+                m_value = T();
+        };
+        if (m_writer)
+            m_writer->post(clearBoth);
+        else
+            clearBoth();
+        flush();
+        return cleared;
+    }
+
     /// Returns once the changes made so far are written, or have failed to be.
     void flush()
     {

@@ -17,6 +17,8 @@ public:
     /// Touches nothing: the first save creates the folder.
     explicit NoteStore(QString directory) : m_directory(std::move(directory)) {}
 
+    [[nodiscard]] const QString& directory() const { return m_directory; }
+
     /// Every readable note, newest first.
     [[nodiscard]] std::vector<SavedNote> all() const;
     /// Those that pass `keep`, which runs on several threads at once and must not call the store.

@@ -1,5 +1,9 @@
 #include "TolvaneCore/Notes/SummaryTemplate.h"
 
+#include "TolvanePlatform/Base/Localized.h"
+
+#include <map>
+
 namespace tolvane {
 
 SummaryTemplate SummaryTemplate::general()
@@ -107,6 +111,16 @@ const std::vector<SummaryTemplate>& SummaryTemplate::builtIn()
 {
     static const std::vector all{general(), sales(), oneOnOne(), interview(), standup(), podcast()};
     return all;
+}
+
+QString SummaryTemplate::displayName() const
+{
+    static const std::map<QString, const char*> labels{
+        {"general", "General"},     {"sales", "Sales"},     {"one-on-one", "1:1"},
+        {"interview", "Interview"}, {"standup", "Standup"}, {"podcast", "Podcast"},
+    };
+    const auto label = labels.find(id);
+    return isBuiltIn && label != labels.end() ? localized(label->second) : name;
 }
 
 } // namespace tolvane

@@ -45,6 +45,9 @@ struct SummaryTemplate {
     [[nodiscard]] static SummaryTemplate podcast();
     [[nodiscard]] static const std::vector<SummaryTemplate>& builtIn();
 
+    /// What lists and pickers call it: a built-in one in the user's language, another by its name.
+    [[nodiscard]] QString displayName() const;
+
     bool operator==(const SummaryTemplate&) const = default;
 
     static void jsonFields(auto& self, auto& field)

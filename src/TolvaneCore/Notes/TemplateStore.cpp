@@ -74,10 +74,15 @@ SummaryTemplate TemplateStore::duplicate(const SummaryTemplate& original, const 
     return copy;
 }
 
-void TemplateStore::write() const
+bool TemplateStore::isWritten() const
 {
-    if (m_path)
-        JSONFile::save(m_stored, *m_path);
+    const std::scoped_lock lock(m_mutex);
+    return m_isWritten;
+}
+
+void TemplateStore::write()
+{
+    m_isWritten = !m_path || JSONFile::save(m_stored, *m_path);
 }
 
 } // namespace tolvane

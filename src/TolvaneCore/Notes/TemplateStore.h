@@ -28,6 +28,9 @@ public:
     /// Adds a custom copy under a new id, and returns it.
     SummaryTemplate duplicate(const SummaryTemplate& original, const QString& name);
 
+    /// False while a change is in memory only.
+    [[nodiscard]] bool isWritten() const;
+
 private:
     struct Stored {
         QString defaultID = SummaryTemplate::general().id;
@@ -40,11 +43,12 @@ private:
         }
     };
 
-    void write() const;
+    void write();
 
     const std::optional<QString> m_path;
     mutable std::mutex m_mutex;
     Stored m_stored;
+    bool m_isWritten = true;
 };
 
 } // namespace tolvane

@@ -18,16 +18,25 @@ public:
 
     /// Replaces the rows. As many are made at once as there were, so the scroll position holds.
     void setRows(int count, MakeRow makeRow);
+    /// The same with one distinct key for each row. A row whose key is still there is kept, and so are its focus and
+    /// what is being typed in it.
+    void updateRows(const QStringList& keys, MakeRow makeRow);
+    /// Draws a hairline between the rows.
+    void setDivided();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void makeRowsUpTo(int count);
+    void addRow(QWidget* row);
+    void paintDividers();
 
     QVBoxLayout* m_rows;
     MakeRow m_makeRow;
     int m_count = 0;
+    QStringList m_keys;
+    bool m_divided = false;
 };
 
 } // namespace tolvane
