@@ -148,7 +148,7 @@ void GlassWindow::layOutChrome()
     // Without a compositor, transparent corners would be black.
     const bool needsMask = DisplayOptions::current().reduceTransparency;
     if (needsMask)
-        setMask(roundedRect(rect(), radii).toFillPolygon().toPolygon());
+        setMask(regionOf(roundedRect(rect(), radii)));
     else if (!mask().isEmpty())
         clearMask();
     m_frame->setOutline(radii, !needsMask);

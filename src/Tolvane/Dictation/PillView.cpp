@@ -124,7 +124,7 @@ void PillView::placeShell()
 
     // Without a compositor, whatever is transparent would be black.
     if (DisplayOptions::current().reduceTransparency)
-        setMask(roundedRect(m_shell->geometry(), PillShell::cornerRadius).toFillPolygon().toPolygon());
+        setMask(regionOf(roundedRect(m_shell->geometry(), PillShell::cornerRadius)));
     else if (!mask().isEmpty())
         clearMask();
 }

@@ -1,5 +1,7 @@
 #include "Tolvane/Design/Geometry/Shapes.h"
 
+#include <QBitmap>
+#include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
@@ -61,6 +63,17 @@ QPainterPath roundedRect(const QRectF& rect, const CornerRadii& radii)
 QPainterPath capsule(const QRectF& rect)
 {
     return roundedRect(rect, std::min(rect.width(), rect.height()) / 2);
+}
+
+QRegion regionOf(const QPainterPath& shape)
+{
+    const QRect bounds = shape.boundingRect().toAlignedRect();
+    if (bounds.isEmpty())
+        return {};
+    QBitmap pixels(bounds.size());
+    pixels.clear();
+    QPainter(&pixels).fillPath(shape.translated(-bounds.topLeft()), Qt::color1);
+    return QRegion(pixels).translated(bounds.topLeft());
 }
 
 QRectF inset(const QRectF& rect, double amount)

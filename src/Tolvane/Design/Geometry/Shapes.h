@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QRectF>
+#include <QRegion>
 
 namespace tolvane {
 
@@ -17,6 +18,9 @@ struct CornerRadii {
 [[nodiscard]] QPainterPath roundedRect(const QRectF& rect, double radius);
 [[nodiscard]] QPainterPath roundedRect(const QRectF& rect, const CornerRadii& radii);
 [[nodiscard]] QPainterPath capsule(const QRectF& rect);
+
+/// The pixels whose centres lie in `shape`, for a window's mask. A polygon of whole points would have ragged curves.
+[[nodiscard]] QRegion regionOf(const QPainterPath& shape);
 
 /// How far along a side a continuous corner reaches, as a multiple of its radius.
 inline constexpr double cornerReach = 1.6;
