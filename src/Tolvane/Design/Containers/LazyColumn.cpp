@@ -3,7 +3,7 @@
 #include "Tolvane/Design/Containers/Stacks.h"
 #include "Tolvane/Design/Paint/Skin.h"
 
-#include <QHash>
+#include <QMultiHash>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -35,7 +35,7 @@ void LazyColumn::setRows(int count, MakeRow makeRow)
 void LazyColumn::updateRows(const QStringList& keys, MakeRow makeRow)
 {
     const int made = m_rows->count();
-    QHash<QString, QWidget*> earlier;
+    QMultiHash<QString, QWidget*> earlier;
     for (const QString& key : m_keys.mid(0, made))
         earlier.insert(key, std::unique_ptr<QLayoutItem>(m_rows->takeAt(0))->widget());
     clearLayout(m_rows);

@@ -18,7 +18,7 @@ public:
 
     /// Replaces the rows. As many are made at once as there were, so the scroll position holds.
     void setRows(int count, MakeRow makeRow);
-    /// The same with one distinct key for each row. A row whose key is still there is kept, and so are its focus and
+    /// The same with a key for each row. A row whose key is still there is kept, and so are its focus and
     /// what is being typed in it.
     void updateRows(const QStringList& keys, MakeRow makeRow);
     /// Draws a hairline between the rows.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Tolvane/Dashboard/Lists/NoteList.h"
+
+namespace tolvane {
+
+class MeetingScreen;
+
+/// The meetings page: the list of notes under the running imports, or the selected note in its place.
+class MeetingsScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MeetingsScreen(DashboardModel& model);
+
+private:
+    [[nodiscard]] QWidget* makeOverview();
+    void showNotes();
+    void showSelection();
+
+    DashboardModel& m_model;
+    NoteList* m_list;
+    EmptyState* m_empty;
+    QWidget* m_overview;
+    MeetingScreen* m_meeting = nullptr;
+};
+
+} // namespace tolvane
