@@ -45,9 +45,8 @@ QWidget* DashboardView::makeSidebar()
     const auto sections = allCases<DashboardSection>();
     auto* footer = new SidebarFooter(m_model);
     footer->setCollapsed(collapsed);
-    auto* sidebar = new GlassSidebar(
-        m_model, [this](DashboardSection section) { return count(section); }, collapsed, footer,
-        {sections.begin(), sections.end()});
+    auto* sidebar = new GlassSidebar(m_model, [this](DashboardSection section) { return count(section); }, collapsed,
+                                     footer, {sections.begin(), sections.end()});
 
     connect(sidebar, &GlassSidebar::collapsedChanged, footer, [footer](bool isCollapsed) {
         footer->setCollapsed(isCollapsed);
@@ -76,18 +75,12 @@ QWidget* DashboardView::makePage(Page page) const
     if (!page)
         return new SearchResultsScreen(m_model, m_actions.onReinsert);
     switch (*page) {
-    case DashboardSection::home:
-        return new HomeScreen(m_model);
-    case DashboardSection::meetings:
-        return new MeetingsScreen(m_model);
-    case DashboardSection::dictations:
-        return new DictationsScreen(m_model, m_actions.onReinsert);
-    case DashboardSection::dictionary:
-        return new DictionaryScreen(m_model);
-    case DashboardSection::templates:
-        return new TemplatesScreen(m_model);
-    case DashboardSection::settings:
-        return boxed(scrollingPage({pageTitle(localized("Settings"))}));
+    case DashboardSection::home: return new HomeScreen(m_model);
+    case DashboardSection::meetings: return new MeetingsScreen(m_model);
+    case DashboardSection::dictations: return new DictationsScreen(m_model, m_actions.onReinsert);
+    case DashboardSection::dictionary: return new DictionaryScreen(m_model);
+    case DashboardSection::templates: return new TemplatesScreen(m_model);
+    case DashboardSection::settings: return boxed(scrollingPage({pageTitle(localized("Settings"))}));
     }
     Q_UNREACHABLE();
 }
@@ -103,14 +96,10 @@ std::optional<int> DashboardView::count(DashboardSection section) const
     switch (section) {
     case DashboardSection::meetings:
         return m_model.isLoaded() ? std::optional<int>(m_model.notes().size()) : std::nullopt;
-    case DashboardSection::dictations:
-        return state.history->entries().size();
-    case DashboardSection::dictionary:
-        return state.dictionary().entries.size();
-    case DashboardSection::templates:
-        return state.templates->all().size();
-    default:
-        return std::nullopt;
+    case DashboardSection::dictations: return state.history->entries().size();
+    case DashboardSection::dictionary: return state.dictionary().entries.size();
+    case DashboardSection::templates: return state.templates->all().size();
+    default: return std::nullopt;
     }
 }
 

@@ -28,7 +28,8 @@ MeetingScreen::MeetingScreen(DashboardModel& model, const SharedNote& note)
     : m_model(model), m_note(note),
       m_title(new StoredField(localized("Title"), localized("Title"), [this](const QString& typed) { rename(typed); })),
       m_caption(captionLine({})), m_working(new Spinner), m_stageLine(new Label({}, Fonts::system(12), Tone::muted)),
-      m_retry(new Button(localized("Try again"), ButtonStyle::small, [this] { m_model.retryFinalTranscript(noteID()); })),
+      m_retry(
+          new Button(localized("Try again"), ButtonStyle::small, [this] { m_model.retryFinalTranscript(noteID()); })),
       m_stage(new ListCard(hstack({m_working, Stretched{m_stageLine}, m_retry}, 10, padding(16, 10)))),
       m_regenerate(new RegenerateBar(model, note)), m_summary(new SummaryView(model)),
       m_speakers(new SpeakerFields(model)), m_transcript(new TranscriptView)
@@ -95,8 +96,8 @@ void MeetingScreen::rename(const QString& typed)
 void MeetingScreen::confirmDelete()
 {
     Alert::confirmation(localized("Delete “%1”?").arg(listTitle(*m_note)),
-                        localized("Its summary, tasks and transcript are removed from your notes."), localized("Delete"),
-                        [&model = m_model, id = noteID()] { model.remove(id); })
+                        localized("Its summary, tasks and transcript are removed from your notes."),
+                        localized("Delete"), [&model = m_model, id = noteID()] { model.remove(id); })
         .show(this);
 }
 

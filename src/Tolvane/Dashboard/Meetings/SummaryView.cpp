@@ -82,9 +82,7 @@ void SummaryView::addBlock(const NoteBlock& block)
             append(m_rows, Space{6});
         append(m_rows, linkedText(block.text, Fonts::system(14, QFont::DemiBold)));
         break;
-    case NoteBlock::Kind::paragraph:
-        append(m_rows, linkedText(block.text));
-        break;
+    case NoteBlock::Kind::paragraph: append(m_rows, linkedText(block.text)); break;
     case NoteBlock::Kind::bullet:
     case NoteBlock::Kind::task:
         // A task that is not stored has no tick to keep.

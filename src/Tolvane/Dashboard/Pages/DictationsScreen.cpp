@@ -20,9 +20,8 @@ void clearHistory(DashboardModel& model)
 } // namespace
 
 DictationsScreen::DictationsScreen(DashboardModel& model, Reinsert onReinsert)
-    : m_model(model),
-      m_keepHistory(new HardwareSwitch(localized("Keep history"), model.state.settings().historyEnabled,
-                                       [&model](bool keep) { keepHistory(model, keep); })),
+    : m_model(model), m_keepHistory(new HardwareSwitch(localized("Keep history"), model.state.settings().historyEnabled,
+                                                       [&model](bool keep) { keepHistory(model, keep); })),
       m_deleteAll(new Button(localized("Delete all history"), ButtonStyle::destructive, [this] { confirmClear(); })),
       m_list(new DictationList(std::move(onReinsert))),
       m_empty(new Label(localized("Nothing dictated yet"), Fonts::system(), Tone::muted))

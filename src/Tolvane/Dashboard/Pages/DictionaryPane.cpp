@@ -40,9 +40,10 @@ QWidget* wordRow(DashboardModel& model, const QUuid& id)
     auto* term = new StoredField(localized("Word"), localized("Word"), [&model, id](const QString& text) {
         editEntry(model, id, [&](DictionaryEntry& entry) { entry.term = Text::trimmed(text); });
     });
-    auto* variants = new StoredField(localized("Misheard as"), localized("Misheard as"), [&model, id](const QString& text) {
-        editEntry(model, id, [&](DictionaryEntry& entry) { entry.variants = parseVariants(text); });
-    });
+    auto* variants =
+        new StoredField(localized("Misheard as"), localized("Misheard as"), [&model, id](const QString& text) {
+            editEntry(model, id, [&](DictionaryEntry& entry) { entry.variants = parseVariants(text); });
+        });
     auto* remove = new SymbolButton(Symbol::trash, localized("Remove word"), [&model, id] {
         editEntries(model, [&](Entries& entries) {
             std::erase_if(entries, [&](const DictionaryEntry& entry) { return entry.id == id; });

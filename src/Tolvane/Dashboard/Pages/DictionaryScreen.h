@@ -12,7 +12,6 @@ class DictionaryScreen : public QWidget {
 
 public:
     explicit DictionaryScreen(DashboardModel& model);
-
 };
 
 } // namespace tolvane

@@ -11,9 +11,9 @@ EntryPane::EntryPane(Symbol symbol, const Texts& texts)
       m_noMatch(new Label(localized("Nothing matches the filter"), Fonts::system(), Tone::muted))
 {
     m_filter->setFixedWidth(260);
-    setLayout(vstack({new Label(texts.explanation, Fonts::system(), Tone::muted), m_form, m_filter, m_rows, m_empty,
-                      m_noMatch},
-                     pageSpacing));
+    setLayout(vstack(
+        {new Label(texts.explanation, Fonts::system(), Tone::muted), m_form, m_filter, m_rows, m_empty, m_noMatch},
+        pageSpacing));
     connect(m_filter, &QLineEdit::textChanged, this, &EntryPane::filterChanged);
 }
 
@@ -29,7 +29,8 @@ bool EntryPane::passesFilter(const QStringList& texts) const
            std::ranges::any_of(texts, [&](const QString& text) { return wanted.occursIn(text); });
 }
 
-void EntryPane::showRows(const std::vector<QUuid>& ids, std::size_t total, const std::function<QWidget*(QUuid)>& makeRow)
+void EntryPane::showRows(const std::vector<QUuid>& ids, std::size_t total,
+                         const std::function<QWidget*(QUuid)>& makeRow)
 {
     QStringList keys;
     for (const QUuid& id : ids)

@@ -55,7 +55,8 @@ void HomeScreen::showFigures()
     const DayActivity month = m_model.state.activity->month(m_model.state.clock.now());
     m_words->setText(locale().toString(month.words));
     m_dictations->setText(locale().toString(month.dictations));
-    m_minutesSaved->setText(locale().toString(Numbers::toInteger(std::round(ActivityStore::minutesSaved(month.words)))));
+    m_minutesSaved->setText(
+        locale().toString(Numbers::toInteger(std::round(ActivityStore::minutesSaved(month.words)))));
 }
 
 void HomeScreen::showTasks()
@@ -73,7 +74,8 @@ QWidget* HomeScreen::taskRow(const DashboardModel::OpenTask& open) const
 {
     constexpr int widestSource = 240;
     const QString title = QFontMetrics(Fonts::system()).elidedText(listTitle(*open.note), Qt::ElideRight, widestSource);
-    auto* source = new Button(title, ButtonStyle::plain, [&model = m_model, id = open.note->id] { model.showNote(id); });
+    auto* source =
+        new Button(title, ButtonStyle::plain, [&model = m_model, id = open.note->id] { model.showNote(id); });
     return boxed(
         hstack({new TickBox(m_model, open.note->id, open.task), Stretched{new Label(open.task.displayText())}, source},
                10, rowPadding));

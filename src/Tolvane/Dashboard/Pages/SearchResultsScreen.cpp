@@ -10,11 +10,11 @@ QWidget* headed(const QString& heading, QWidget* list)
 
 QWidget* wordRow(DashboardModel& model, const QString& word)
 {
-    return new RowButton(word,
-                         hstack({Stretched{(new Label(word))->setLineLimit(1)},
-                                 new SymbolView(Symbol::chevronRight, 10, Tone::muted)},
-                                12, rowPadding),
-                         [&model] { model.show(DashboardSection::dictionary); });
+    return new RowButton(
+        word,
+        hstack({Stretched{(new Label(word))->setLineLimit(1)}, new SymbolView(Symbol::chevronRight, 10, Tone::muted)},
+               12, rowPadding),
+        [&model] { model.show(DashboardSection::dictionary); });
 }
 
 } // namespace

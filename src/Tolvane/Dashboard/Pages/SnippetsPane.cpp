@@ -30,7 +30,8 @@ QLayout* snippetLayout(TextField* trigger, TextEditor* expansion, QWidget* butto
 {
     trigger->setFixedWidth(220);
     expansion->setFixedHeight(expansion->sizeHint().height());
-    return hstack({Aligned{trigger, Qt::AlignTop}, Stretched{expansion}, Aligned{button, Qt::AlignTop}}, 12, rowPadding);
+    return hstack({Aligned{trigger, Qt::AlignTop}, Stretched{expansion}, Aligned{button, Qt::AlignTop}}, 12,
+                  rowPadding);
 }
 
 QWidget* snippetRow(DashboardModel& model, const QUuid& id)

@@ -50,7 +50,8 @@ TemplateEditor::TemplateEditor(QWidget* presenter, const SummaryTemplate& custom
             vstack({fieldTitle(localized("Name")), m_name}, 6),
             vstack({fieldTitle(localized("Sections, and what belongs in each")), sections}, 6),
             hstack({add, Stretch{}, new Label(localized("End with a task list")), m_includesTasks}, 12),
-            hstack({Stretch{}, new Button(localized("Cancel"), ButtonStyle::standard, [this] { dismiss(); }), m_save}, 12),
+            hstack({Stretch{}, new Button(localized("Cancel"), ButtonStyle::standard, [this] { dismiss(); }), m_save},
+                   12),
         },
         16, padding(24)));
 
@@ -90,7 +91,8 @@ void TemplateEditor::removeSection(QWidget* row)
 
 SummaryTemplate TemplateEditor::edited() const
 {
-    SummaryTemplate custom{.id = m_id, .name = Text::trimmed(m_name->text()), .includesTasks = m_includesTasks->isChecked()};
+    SummaryTemplate custom{
+        .id = m_id, .name = Text::trimmed(m_name->text()), .includesTasks = m_includesTasks->isChecked()};
     for (const SectionRow& row : m_sections) {
         const SummarySection section{Text::trimmed(row.title->text()), Text::trimmed(row.instruction->text())};
         if (section != SummarySection())

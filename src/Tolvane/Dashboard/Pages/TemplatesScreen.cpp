@@ -53,8 +53,9 @@ QWidget* TemplatesScreen::templateRow(const SummaryTemplate& shown, bool isDefau
     auto* row = hstack({templateDot(shown.id), Stretched{texts}}, 12, rowPadding);
     // A row outlives an edit that it does not show, so each action looks the template up again.
     const auto addButton = [&](const char* text, const char* accessibleName, auto action) {
-        auto* button = new Button(localized(text), ButtonStyle::small,
-                                  [this, action, id = shown.id] { std::invoke(action, this, m_store.templateFor(id)); });
+        auto* button = new Button(localized(text), ButtonStyle::small, [this, action, id = shown.id] {
+            std::invoke(action, this, m_store.templateFor(id));
+        });
         button->setAccessibleName(localized(accessibleName).arg(name));
         append(row, button);
     };
@@ -63,7 +64,8 @@ QWidget* TemplatesScreen::templateRow(const SummaryTemplate& shown, bool isDefau
         addButton("Delete", "Delete %1", &TemplatesScreen::confirmDelete);
     }
     if (isDefault) {
-        append(row, hstack({new SymbolView(Symbol::checkmark, 11), new Label(localized("Default"), Fonts::system(12))}, 4));
+        append(row,
+               hstack({new SymbolView(Symbol::checkmark, 11), new Label(localized("Default"), Fonts::system(12))}, 4));
     } else {
         addButton("Make default", "Make %1 the default", &TemplatesScreen::makeDefault);
     }

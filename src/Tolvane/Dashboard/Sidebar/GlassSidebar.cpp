@@ -18,8 +18,8 @@ GlassSidebar::GlassSidebar(DashboardModel& model, SidebarRows::Count count, bool
                            std::vector<DashboardSection> sections)
     : m_count(std::move(count)), m_collapsed(collapsed), m_rows(new SidebarRows(model, std::move(sections))),
       m_highlight(new SelectedShape(m_rows->index(), this, model.state.clock)), m_drag(new WindowDrag),
-      m_brand(makeBrand()), m_footer(footer),
-      m_openness(this, collapsed ? 0 : 1, [this] { layOut(); }, model.state.clock)
+      m_brand(makeBrand()), m_footer(footer), m_openness(
+                                                  this, collapsed ? 0 : 1, [this] { layOut(); }, model.state.clock)
 {
     for (QWidget* layer : std::initializer_list<QWidget*>{m_drag, m_brand, m_rows, m_footer})
         layer->setParent(this);
@@ -52,10 +52,10 @@ QWidget* GlassSidebar::makeBrand()
                          {.diameter = 24, .symbolSize = 10, .weight = QFont::Bold, .fill = 0.2}, [this] { toggle(); });
     chevron->setFocusPolicy(Qt::NoFocus);
     setAccessibleRole(chevron, QAccessible::Whitespace);
-    auto* names = vstack({Stretch{}, (new Label("Tolvane", Fonts::system(14, QFont::Bold)))->setLineLimit(1),
-                          (new Label(localized("Your space"), Fonts::system(10.5), whiteAt(0.85)))->setLineLimit(1),
-                          Stretch{}},
-                         1);
+    auto* names =
+        vstack({Stretch{}, (new Label("Tolvane", Fonts::system(14, QFont::Bold)))->setLineLimit(1),
+                (new Label(localized("Your space"), Fonts::system(10.5), whiteAt(0.85)))->setLineLimit(1), Stretch{}},
+               1);
     m_brandDetails = boxed(hstack({Space{10}, names, Stretch{}, chevron}, 0));
     m_brandDetails->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return boxed(hstack({Aligned{m_toggle, Qt::AlignLeft}, Stretched{m_brandDetails}}, 0));

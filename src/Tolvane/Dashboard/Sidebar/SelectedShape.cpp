@@ -18,7 +18,8 @@ SidebarSpring restingAt(int index)
 } // namespace
 
 SelectedShape::SelectedShape(int index, QWidget* sidebar, Clock& clock)
-    : QWidget(sidebar), m_index(index), m_spring(restingAt(index)), m_frames(this, [this] { advance(); }, clock)
+    : QWidget(sidebar), m_index(index), m_spring(restingAt(index)), m_frames(
+                                                                        this, [this] { advance(); }, clock)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

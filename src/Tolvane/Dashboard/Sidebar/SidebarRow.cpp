@@ -34,7 +34,8 @@ Look lookOf(DashboardSection section)
 
 SidebarRow::SidebarRow(DashboardSection section, Action action, Clock& clock)
     : Control(localized(lookOf(section).title), std::move(action)), m_symbol(lookOf(section).symbol),
-      m_hover(this, 0, [this] { redraw(); }, clock)
+      m_hover(
+          this, 0, [this] { redraw(); }, clock)
 {
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
