@@ -29,7 +29,7 @@ DashboardView::DashboardView(DashboardModel& model, const MeetingRecorder& recor
 
     connect(&model, &DashboardModel::sectionChanged, this, &DashboardView::showPage);
     connect(&model, &DashboardModel::queryChanged, this, &DashboardView::showPage);
-    connect(&model, &DashboardModel::saveFailed, failure, &FailureBanner::showMessage);
+    connect(&model, &DashboardModel::saveEnded, failure, &FailureBanner::showMessage);
 }
 
 bool DashboardView::focusNextPrevChild(bool next)

@@ -18,7 +18,9 @@ void FailureBanner::showMessage(const QString& message)
 {
     m_message->setText(message);
     m_message->setAccessibleName(message);
-    show();
+    setHidden(message.isEmpty());
+    if (message.isEmpty())
+        return;
     QAccessibleEvent alert(m_message, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

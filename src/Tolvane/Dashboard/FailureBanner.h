@@ -13,6 +13,7 @@ class FailureBanner : public QWidget {
 public:
     FailureBanner();
 
+    /// An empty one hides the banner.
     void showMessage(const QString& message);
 
 private:

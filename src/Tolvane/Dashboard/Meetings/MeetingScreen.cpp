@@ -15,8 +15,10 @@ namespace tolvane {
 namespace {
 
 /// One of two cards of equal width, whatever is in them.
-QWidget* column(QLayout* header, QWidget* tools, QWidget* body)
+QWidget* column(QBoxLayout* header, QWidget* tools, QWidget* body)
 {
+    constexpr int headerHeight = 32;
+    header->addStrut(headerHeight);
     auto* card = new ListCard(vstack({vstack({header, tools}, 10, rowPadding), new Divider, Stretched{body}}, 0));
     card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     return card;

@@ -186,10 +186,9 @@ void DashboardModel::remove(const QUuid& id)
 void DashboardModel::edit(const QString& failure, NoteLibrary::Edit change)
 {
     m_library.edit(std::move(change), [this, failure](NoteUpdate::Kind outcome) {
-        if (isFailure(outcome)) {
+        if (isFailure(outcome))
             reportFailedSave();
-            Q_EMIT saveFailed(failure);
-        }
+        reportSave(!isFailure(outcome), failure);
         state.bumpNotesVersion();
     });
 }

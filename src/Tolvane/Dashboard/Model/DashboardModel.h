@@ -61,11 +61,13 @@ public:
     [[nodiscard]] const Results& results() const { return m_results; }
     [[nodiscard]] bool awaitsResults() const { return m_awaitsResults; }
 
-    // When one of these cannot be stored, `saveFailed` says so, and the notes that follow are as they were.
+    // When one of these cannot be stored, `saveEnded` says so, and the notes that follow are as they were.
     void setTitle(const QUuid& id, const QString& title);
     void renameSpeaker(const QUuid& id, const QString& label, const QString& name);
     void setTaskDone(const QUuid& id, const QUuid& task, bool done);
     void remove(const QUuid& id);
+    /// For whoever stores a change of the user's: unless it was `saved`, the window shows the `failure`.
+    void reportSave(bool saved, const QString& failure) { Q_EMIT saveEnded(saved ? QString() : failure); }
     /// Waits until the edits made so far have reached the disk.
     void flush() { m_library.flush(); }
 
@@ -92,8 +94,8 @@ Q_SIGNALS:
     void progressChanged();
     /// Emitted by whoever changes the templates.
     void templatesChanged();
-    /// Emitted by whoever could not store a change of the user's. The window shows the message.
-    void saveFailed(const QString& message);
+    /// Empty after a change that was stored, which makes an earlier failure old news.
+    void saveEnded(const QString& failure);
 
 private:
     void search();

@@ -5,16 +5,14 @@ namespace {
 
 void keepHistory(DashboardModel& model, bool keep)
 {
-    if (!model.state.editSettings([keep](TolvaneSettings& settings) { settings.historyEnabled = keep; }))
-        Q_EMIT model.saveFailed(localized("The setting couldn't be saved. It holds until Tolvane quits."));
+    const bool saved = model.state.editSettings([keep](TolvaneSettings& settings) { settings.historyEnabled = keep; });
+    model.reportSave(saved, localized("The setting couldn't be saved. It holds until Tolvane quits."));
 }
 
 void clearHistory(DashboardModel& model)
 {
-    if (model.state.history->clear())
-        model.state.bumpHistoryVersion();
-    else
-        Q_EMIT model.saveFailed(localized("The history couldn't be deleted."));
+    model.reportSave(model.state.history->clear(), localized("The history couldn't be deleted."));
+    model.state.bumpHistoryVersion();
 }
 
 } // namespace

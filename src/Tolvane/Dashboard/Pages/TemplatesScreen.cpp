@@ -110,8 +110,7 @@ void TemplatesScreen::confirmDelete(const SummaryTemplate& custom)
 void TemplatesScreen::announceChange()
 {
     Q_EMIT m_model.templatesChanged();
-    if (!m_store.isWritten())
-        Q_EMIT m_model.saveFailed(localized("The templates couldn't be saved. The change holds until Tolvane quits."));
+    m_model.reportSave(m_store.isWritten(), localized("The templates couldn't be saved. The change holds until Tolvane quits."));
 }
 
 } // namespace tolvane

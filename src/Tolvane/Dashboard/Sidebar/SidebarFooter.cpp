@@ -45,7 +45,7 @@ SidebarFooter::SidebarFooter(DashboardModel& model)
 {
     m_ring->setLayout(hstack({Aligned{new SymbolView(Symbol::person, 11), Qt::AlignCenter}}));
     m_texts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setLayout(vstack({Stretch{}, new GlassSurface(20, vstack({m_button}))}, 0));
+    setLayout(vstack({Stretched{new QWidget}, new GlassSurface(20, vstack({m_button}))}, 0));
 
     connect(&m_state.accountUsage(), &AccountUsageModel::changed, this, &SidebarFooter::showAccount);
     connect(&m_state, &AppState::settingsChanged, this, &SidebarFooter::forgetEarlierAccount);

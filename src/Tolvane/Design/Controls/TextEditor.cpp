@@ -26,7 +26,8 @@ TextEditor::TextEditor(const QString& name, const QString& placeholder, int visi
 
 QSize TextEditor::sizeHint() const
 {
-    const int text = m_visibleLines * lineHeight(font()) + 2 * qRound(document()->documentMargin());
+    // Qt rounds each line up, and shows a scroll bar when the last one fits only just.
+    const int text = m_visibleLines * (lineHeight(font()) + 1) + 2 * qRound(document()->documentMargin()) + 1;
     return QSize(240, text).grownBy(padding);
 }
 
