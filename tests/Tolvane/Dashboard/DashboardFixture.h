@@ -36,7 +36,8 @@ protected:
                                      {MeetingSpeaker::them, 42s, "Ședința e vineri.", "A"},
                                      {MeetingSpeaker::them, 50s, "I will send the offer.", "B"}});
         note.duration = 2538s;
-        note.summary = "## Plan\nThe studio is free on Friday [00:42].\n- Film early\n## Tasks\n- [ ] Ana: send the offer";
+        note.summary =
+            "## Plan\nThe studio is free on Friday [00:42].\n- Film early\n## Tasks\n- [ ] Ana: send the offer";
         note.tasks = MeetingTask::parse(*note.summary);
         return note;
     }

@@ -123,7 +123,8 @@ TEST_F(PagesTest, ATemplateIsDuplicatedEditedMadeTheDefaultAndDeleted)
     click("End with a task list");
     click("Save");
     click("Make Pitch the default");
-    EXPECT_THAT(storedDefault(), FieldsAre(_, "Pitch", ElementsAre(FieldsAre("Budget", "What they will pay")), false, false));
+    EXPECT_THAT(storedDefault(),
+                FieldsAre(_, "Pitch", ElementsAre(FieldsAre("Budget", "What they will pay")), false, false));
     EXPECT_EQ(badge("Templates"), "7");
     Widgets::savePicture(window, "templates-custom");
 

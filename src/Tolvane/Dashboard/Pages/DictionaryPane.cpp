@@ -23,7 +23,8 @@ void editEntries(DashboardModel& model, const std::function<void(Entries&)>& edi
 {
     PersonalDictionary dictionary = model.state.dictionary();
     edit(dictionary.entries);
-    model.reportSave(model.state.setDictionary(std::move(dictionary)), localized("The dictionary couldn't be saved. The change holds until Tolvane quits."));
+    model.reportSave(model.state.setDictionary(std::move(dictionary)),
+                     localized("The dictionary couldn't be saved. The change holds until Tolvane quits."));
 }
 
 void editEntry(DashboardModel& model, const QUuid& id, const std::function<void(DictionaryEntry&)>& edit)

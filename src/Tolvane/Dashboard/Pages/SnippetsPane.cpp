@@ -14,7 +14,8 @@ void editSnippets(DashboardModel& model, const std::function<void(Snippets&)>& e
 {
     Snippets snippets = model.state.snippets();
     edit(snippets);
-    model.reportSave(model.state.setSnippets(std::move(snippets)), localized("The snippets couldn't be saved. The change holds until Tolvane quits."));
+    model.reportSave(model.state.setSnippets(std::move(snippets)),
+                     localized("The snippets couldn't be saved. The change holds until Tolvane quits."));
 }
 
 void editSnippet(DashboardModel& model, const QUuid& id, QString Snippet::*field, const QString& text)

@@ -110,7 +110,8 @@ void TemplatesScreen::confirmDelete(const SummaryTemplate& custom)
 void TemplatesScreen::announceChange()
 {
     Q_EMIT m_model.templatesChanged();
-    m_model.reportSave(m_store.isWritten(), localized("The templates couldn't be saved. The change holds until Tolvane quits."));
+    m_model.reportSave(m_store.isWritten(),
+                       localized("The templates couldn't be saved. The change holds until Tolvane quits."));
 }
 
 } // namespace tolvane
