@@ -1,0 +1,50 @@
+#include "Tolvane/Shell/PreviewLaunch.h"
+
+#include "Tolvane/Design/GlassWindow.h"
+#include "Tolvane/Dictation/OverlayController.h"
+#include "Tolvane/Meeting/MeetingRecorder.h"
+#include "Tolvane/Shell/PreviewSamples.h"
+#include "Tolvane/Shell/Windows.h"
+#include "Tolvane/State/AppState.h"
+#include "Tolvane/State/PreviewData.h"
+
+#include <iostream>
+
+namespace tolvane {
+namespace {
+
+QWidget* showPill(const QString& face, AppState& state, OverlayController& overlay)
+{
+    PreviewData::pill(face, state);
+    overlay.show();
+    return overlay.panel();
+}
+
+QWidget* showMeeting(const QString& name, Windows& windows)
+{
+    windows.meetings().showPreview(name);
+    GlassWindow& window = windows.showMeetingWindow();
+    if (PreviewData::has("--min-size"))
+        window.resize(560, 520);
+    return &window;
+}
+
+QWidget* showRequested(AppState& state, OverlayController& overlay, Windows& windows)
+{
+    if (const auto face = PreviewData::value("--pill"))
+        return showPill(*face, state, overlay);
+    if (const auto name = PreviewData::value("--meeting-window"))
+        return showMeeting(*name, windows);
+    return nullptr;
+}
+
+} // namespace
+
+void launchPreview(AppState& state, OverlayController& overlay, Windows& windows)
+{
+    PreviewData::seed(state);
+    if (const QWidget* window = showRequested(state, overlay, windows))
+        std::cout << "window " << window->winId() << std::endl;
+}
+
+} // namespace tolvane

@@ -1,0 +1,61 @@
+#include "Tolvane/Shell/Windows.h"
+
+#include "Tolvane/Meeting/MeetingRecorder.h"
+#include "Tolvane/Meeting/MeetingWindow.h"
+#include "Tolvane/Shell/QuitFlow.h"
+#include "Tolvane/State/AppState.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QShortcut>
+
+namespace tolvane {
+namespace {
+
+/// What every window needs once, before it is first shown.
+std::unique_ptr<GlassWindow> prepared(std::unique_ptr<GlassWindow> window, QSize size)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    window->resize(size.boundedTo(screen.size()));
+    window->move(screen.center() - window->rect().center());
+    // The only way to quit on a desktop without a tray.
+    new QShortcut(Qt::CTRL | Qt::Key_Q, window.get(), &QuitFlow::ask);
+    return window;
+}
+
+} // namespace
+
+Windows::Windows(AppState& state) : m_state(state) {}
+
+Windows::~Windows() = default;
+
+MeetingRecorder& Windows::meetings()
+{
+    if (!m_meetings) {
+        m_meetings = std::make_unique<MeetingRecorder>(m_state);
+        connect(m_meetings.get(), &MeetingRecorder::settingsRequested, this,
+                [this] { showSettings(SettingsSection::permissions); });
+    }
+    return *m_meetings;
+}
+
+GlassWindow& Windows::showMeetingWindow()
+{
+    if (!m_meetingWindow)
+        m_meetingWindow = prepared(std::make_unique<MeetingWindow>(meetings()), {640, 640});
+    m_meetingWindow->present();
+    return *m_meetingWindow;
+}
+
+void Windows::toggleMeeting(DiagnosticsScreen screen)
+{
+    meetings().toggle(screen);
+    showMeetingWindow();
+}
+
+void Windows::showSettings(SettingsSection section)
+{
+    m_state.setSettingsSection(section);
+}
+
+} // namespace tolvane
