@@ -29,13 +29,34 @@ QWidget* showMeeting(const QString& name, Windows& windows)
     return &window;
 }
 
+QWidget* showDashboard(AppState& state, Windows& windows)
+{
+    GlassWindow& window = windows.showDashboard(PreviewData::section());
+    if (PreviewData::has("--developer"))
+        state.editSettings([](TolvaneSettings& settings) { settings.developerMode = true; });
+    if (const auto section = PreviewData::value("--scroll"))
+        state.setSettingsSection(fromRawValue<SettingsSection>(*section));
+    DashboardModel& model = windows.dashboard();
+    if (PreviewData::has("--meeting"))
+        model.whenLoaded([&model] {
+            model.setSelected(model.notes().empty() ? std::nullopt : std::optional(model.notes().front()->id));
+        });
+    if (PreviewData::has("--search"))
+        model.setQuery("studio");
+    if (PreviewData::has("--import"))
+        model.setImporting(true);
+    if (PreviewData::has("--min-size"))
+        window.resize(DashboardView::smallestSize);
+    return &window;
+}
+
 QWidget* showRequested(AppState& state, OverlayController& overlay, Windows& windows)
 {
     if (const auto face = PreviewData::value("--pill"))
         return showPill(*face, state, overlay);
     if (const auto name = PreviewData::value("--meeting-window"))
         return showMeeting(*name, windows);
-    return nullptr;
+    return showDashboard(state, windows);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Tolvane/Shell/Windows.h"
 
+#include "Tolvane/Dashboard/DashboardWindow.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
 #include "Tolvane/Meeting/MeetingWindow.h"
 #include "Tolvane/Shell/QuitFlow.h"
@@ -53,9 +54,36 @@ void Windows::toggleMeeting(DiagnosticsScreen screen)
     showMeetingWindow();
 }
 
+DashboardModel& Windows::dashboard()
+{
+    if (!m_dashboard)
+        m_dashboard = std::make_unique<DashboardModel>(m_state);
+    return *m_dashboard;
+}
+
+GlassWindow& Windows::showDashboard(DashboardSection section)
+{
+    DashboardModel& model = dashboard();
+    model.show(section);
+    model.setQuery({});
+    model.reload();
+    if (!m_dashboardWindow)
+        m_dashboardWindow =
+            prepared(std::make_unique<DashboardWindow>(model, meetings(), m_dashboardActions), {1180, 720});
+    m_dashboardWindow->present();
+    return *m_dashboardWindow;
+}
+
+void Windows::hideDashboard()
+{
+    if (m_dashboardWindow)
+        m_dashboardWindow->hide();
+}
+
 void Windows::showSettings(SettingsSection section)
 {
     m_state.setSettingsSection(section);
+    showDashboard(DashboardSection::settings);
 }
 
 } // namespace tolvane

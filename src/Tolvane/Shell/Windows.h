@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tolvane/Dashboard/DashboardView.h"
 #include "Tolvane/State/Sections.h"
 #include "TolvaneCore/Diagnostics/Vocabulary.h"
 
@@ -10,6 +11,7 @@
 namespace tolvane {
 
 class AppState;
+class DashboardModel;
 class GlassWindow;
 class MeetingRecorder;
 
@@ -27,15 +29,26 @@ public:
     /// Stops a recording or starts one, and shows it.
     void toggleMeeting(DiagnosticsScreen screen);
 
+    [[nodiscard]] DashboardModel& dashboard();
+    /// What the dashboard asks of the rest of the program; until it is set, those buttons do nothing.
+    void setDashboardActions(DashboardActions actions) { m_dashboardActions = std::move(actions); }
+    /// Opens the dashboard at `section`, leaving any search.
+    GlassWindow& showDashboard(DashboardSection section);
+    void hideDashboard();
+
+    /// Opens the dashboard's settings at `section`.
     void showSettings(SettingsSection section);
 
 private:
     AppState& m_state;
+    DashboardActions m_dashboardActions;
 
     // The models come before the windows, which refer to them.
     std::unique_ptr<MeetingRecorder> m_meetings;
+    std::unique_ptr<DashboardModel> m_dashboard;
 
     std::unique_ptr<GlassWindow> m_meetingWindow;
+    std::unique_ptr<GlassWindow> m_dashboardWindow;
 };
 
 } // namespace tolvane
