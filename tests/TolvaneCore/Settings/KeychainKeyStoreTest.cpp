@@ -71,6 +71,7 @@ TEST_F(KeychainKeyStoreTest, AFailedChangeIsReportedAndKeepsTheWorkingKey)
     EXPECT_FALSE(store.set(std::nullopt, groq));
     EXPECT_FALSE(store.refresh());
     EXPECT_EQ(store.key(groq), "working");
+    EXPECT_EQ(KeychainKeyStore("com.tolvane.mac").key(groq), std::nullopt);
 
     desktop.startKeyring();
     EXPECT_EQ(KeychainKeyStore("com.tolvane.mac").key(groq), "working");
