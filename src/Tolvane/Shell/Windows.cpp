@@ -1,5 +1,6 @@
 #include "Tolvane/Shell/Windows.h"
 
+#include "Tolvane/Dashboard/Model/DashboardModel.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
 #include "Tolvane/Meeting/MeetingWindow.h"
 #include "Tolvane/Shell/QuitFlow.h"
@@ -37,6 +38,13 @@ MeetingRecorder& Windows::meetings()
                 [this] { showSettings(SettingsSection::permissions); });
     }
     return *m_meetings;
+}
+
+DashboardModel& Windows::dashboard()
+{
+    if (!m_dashboard)
+        m_dashboard = std::make_unique<DashboardModel>(m_state);
+    return *m_dashboard;
 }
 
 GlassWindow& Windows::showMeetingWindow()

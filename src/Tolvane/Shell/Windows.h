@@ -10,6 +10,7 @@
 namespace tolvane {
 
 class AppState;
+class DashboardModel;
 class GlassWindow;
 class MeetingRecorder;
 
@@ -23,6 +24,7 @@ public:
     ~Windows() override;
 
     [[nodiscard]] MeetingRecorder& meetings();
+    [[nodiscard]] DashboardModel& dashboard();
     GlassWindow& showMeetingWindow();
     /// Stops a recording or starts one, and shows it.
     void toggleMeeting(DiagnosticsScreen screen);
@@ -34,6 +36,7 @@ private:
 
     // The models come before the windows, which refer to them.
     std::unique_ptr<MeetingRecorder> m_meetings;
+    std::unique_ptr<DashboardModel> m_dashboard;
 
     std::unique_ptr<GlassWindow> m_meetingWindow;
 };
