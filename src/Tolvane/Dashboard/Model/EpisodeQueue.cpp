@@ -138,7 +138,8 @@ void EpisodeQueue::run(const Item& item)
     EpisodeFetcher fetcher{.http = http,
                            .download = EpisodeFetcher::httpDownload(
                                onMainThread(this, [this, id](double progress) { report(id, progress); })),
-                           .folder = newWorkFolder()};
+                           .folder = newWorkFolder(),
+                           .sizeLimit = downloadLimit};
     const auto stage = onMainThread(this, [this, id](Kind kind) { advance(id, kind); });
     EpisodeImporter::Episode episode{.summaryTemplate = item.summaryTemplate,
                                      .length = item.length,

@@ -2,7 +2,7 @@
 
 #include "Tolvane/State/AppState.h"
 #include "TolvaneCore/Diagnostics/ActionTimer.h"
-#include "TolvaneCore/Import/EpisodeLink.h"
+#include "TolvaneCore/Import/EpisodeFetcher.h"
 #include "TolvanePlatform/Base/Result.h"
 #include "TolvanePlatform/Base/Timer.h"
 
@@ -73,6 +73,9 @@ public:
 
     /// Drops what waits, stops what runs, and calls `done` once that has ended, or after `quitPatience`.
     void stopForQuit(std::function<void()> done);
+
+    /// The most that one download may bring.
+    qint64 downloadLimit = EpisodeFetcher::largestDownload;
 
     /// For whatever shows the stored keys, after they changed.
     void announceKeys() { Q_EMIT itemsChanged(); }
