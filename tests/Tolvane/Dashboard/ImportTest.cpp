@@ -210,5 +210,86 @@ TEST_F(ImportTest, QuittingWaitsNoLongerThanItsLimit)
     EXPECT_THAT(leftovers(), IsEmpty());
 }
 
+TEST_F(ImportTest, TheSheetQueuesALinkAndTheRowShowsItsProgress)
+{
+    state.editSettings([](TolvaneSettings& settings) { settings.developerMode = true; });
+    server.script("GET /Weekly.mp3", Reply::stall());
+    server.script("GET /Weekly.mp3", {200, Files::read(made("Weekly.mp3")), {{"Content-Type", "audio/mpeg"}}});
+    open(DashboardSection::meetings);
+    click("Import episode");
+    ASSERT_TRUE(comesToShow("Choose a file…"));
+    EXPECT_TRUE(shows("Change key"));
+    EXPECT_EQ(Widgets::find<QLineEdit>(window, "Link").placeholderText(), "Link to audio");
+
+    type("Link", "   ");
+    click("Import");
+    EXPECT_TRUE(shows("This isn't a link."));
+    type("Link", "https://youtu.be/abc");
+    click("Import");
+    EXPECT_TRUE(shows("YouTube links need yt-dlp on this computer."));
+    Widgets::pick(window, "Length", "Detailed");
+    type("Link", server.url("/Weekly.mp3").toString());
+    Widgets::savePicture(window, "import-sheet");
+    click("Import");
+    EXPECT_FALSE(model.importing());
+    ASSERT_TRUE(comesToShow("Getting the file…"));
+    EXPECT_EQ(queue.items().at(0).length, SummaryLength::detailed);
+    EXPECT_EQ(queue.items().at(0).summaryTemplate.id, "podcast");
+    Widgets::savePicture(window, "import-rows");
+
+    // The stalled request is then answered with a 404, and the next one with the file.
+    server.release();
+    ASSERT_TRUE(comesToShow("This link couldn't be read. Try the file itself."));
+    click("Retry");
+    ASSERT_TRUE(comesToShow("Imported"));
+    EXPECT_EQ(queue.items().at(0).screen, DiagnosticsScreen::dashboard);
+    click("Open");
+    EXPECT_EQ(model.selected(), queue.items().at(0).state.note);
+}
+
+TEST_F(ImportTest, AFailedRowCanBeRemoved)
+{
+    server.script("GET /gone.mp3", Reply::error(404, "not found"));
+    addLink("/gone.mp3");
+    open(DashboardSection::meetings);
+    ASSERT_TRUE(comesToShow("This link couldn't be read. Try the file itself."));
+    Widgets::savePicture(window, "import-failed");
+    click("Remove");
+    EXPECT_TRUE(queue.items().empty());
+    EXPECT_FALSE(shows("/gone.mp3"));
+}
+
+TEST_F(ImportTest, TheSheetAsksForAKeyWhereThereIsNoWayToTranscribe)
+{
+    open(DashboardSection::meetings);
+    click("Import episode");
+    state.editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = false; });
+    EXPECT_TRUE(comesToShow("Sign in, or add your AssemblyAI key, to import recordings."));
+    EXPECT_FALSE(Widgets::find(window, "Choose a file…").isEnabled());
+
+    bool removed = false;
+    state.changeKeys([](const KeychainKeyStore& keys) { return keys.set(std::nullopt, APIKeyName::assemblyAI); },
+                     &window, [&](bool) { removed = true; });
+    ASSERT_TRUE(waitFor([&] { return removed; }));
+    state.editSettings([](TolvaneSettings& settings) {
+        settings.useOwnKeys = true;
+        settings.developerMode = true;
+    });
+    ASSERT_TRUE(comesToShow("AssemblyAI key"));
+    EXPECT_FALSE(shows("Change key"));
+    type("AssemblyAI key", "   ");
+    EXPECT_FALSE(Widgets::find(window, "Save key").isEnabled());
+    type("AssemblyAI key", QString(" ") + AssemblyAIStandIn::key + " ");
+    Widgets::savePicture(window, "import-key");
+    click("Save key");
+    ASSERT_TRUE(comesToShow("Change key"));
+    EXPECT_FALSE(shows("AssemblyAI key"));
+    EXPECT_TRUE(Widgets::find(window, "Choose a file…").isEnabled());
+    EXPECT_EQ(state.keychain->key(APIKeyName::assemblyAI), AssemblyAIStandIn::key);
+    click("Change key");
+    EXPECT_TRUE(shows("AssemblyAI key"));
+    EXPECT_TRUE(Widgets::find(window, "Choose a file…").isEnabled());
+}
+
 } // namespace
 } // namespace tolvane
