@@ -59,6 +59,8 @@ TEST_F(ImportTest, FilesAndLinksOfEveryKindBecomeNotesThatAnAssistantSees)
     const QByteArray mp3Bytes = Files::read(mp3);
     server.script("GET /Download.mp3", {200, mp3Bytes, {{"Content-Type", "audio/mpeg"}}});
     const YouTubeToolStandIn tool(m4a);
+    McpClient assistant;
+    EXPECT_EQ(assistant.call("list_episodes"), "No episodes yet.");
 
     for (const QString& file : {mp3, m4a, wav, mp4})
         add(file);
@@ -88,7 +90,6 @@ TEST_F(ImportTest, FilesAndLinksOfEveryKindBecomeNotesThatAnAssistantSees)
         EXPECT_TRUE(Files::exists(file));
     EXPECT_THAT(leftovers(), IsEmpty());
 
-    McpClient assistant;
     const QString listed = assistant.call("list_episodes", {{"limit", 20}});
     for (const QString& title : titles)
         EXPECT_THAT(listed, HasText(title));
