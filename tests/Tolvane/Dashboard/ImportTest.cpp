@@ -1,10 +1,13 @@
 #include "DashboardFixture.h"
+#include "Tolvane/Dashboard/Meetings/ImportEpisodeWindow.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/Sandbox.h"
 #include "support/Import/Recordings.h"
 #include "support/Notes/McpClient.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
 
 namespace tolvane {
 namespace {
@@ -290,6 +293,36 @@ TEST_F(ImportTest, TheSheetAsksForAKeyWhereThereIsNoWayToTranscribe)
     click("Change key");
     EXPECT_TRUE(shows("AssemblyAI key"));
     EXPECT_TRUE(Widgets::find(window, "Choose a file…").isEnabled());
+}
+
+TEST_F(ImportTest, ADropQueuesOnlyItsFirstFileAndOnlyWhereItCanBeTranscribed)
+{
+    const QString first = made("First.m4a");
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(made("Second.m4a"))});
+    const auto drop = [&] {
+        QWidget& sheet = Widgets::find(window, "Import episode", ImportEpisodeWindow::staticMetaObject);
+        QDragEnterEvent entering({10, 10}, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&sheet, &entering);
+        if (!entering.isAccepted())
+            return false;
+        QDropEvent dropping({10, 10}, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&sheet, &dropping);
+        return dropping.isAccepted();
+    };
+    open(DashboardSection::meetings);
+    click("Import episode");
+    state.editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = false; });
+    EXPECT_FALSE(drop());
+    EXPECT_TRUE(queue.items().empty());
+
+    state.editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = true; });
+    EXPECT_TRUE(drop());
+    ASSERT_EQ(queue.items().size(), 1u);
+    EXPECT_EQ(queue.items().at(0).source, EpisodeQueue::Source(first));
+    EXPECT_EQ(queue.items().at(0).title, "First");
+    EXPECT_FALSE(model.importing());
+    ASSERT_TRUE(allEnd());
 }
 
 } // namespace
