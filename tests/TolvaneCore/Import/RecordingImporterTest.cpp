@@ -27,6 +27,9 @@ struct LoudnessTranscriber : BatchTranscriber {
     std::map<QString, int> failuresLeft;
     /// A chunk of the first loudness answers only once one of the second has been answered.
     std::optional<std::pair<QString, QString>> waitFor;
+    /// And one of the first only once one of the second has begun.
+    std::optional<std::pair<QString, QString>> waitForStart;
+    std::set<QString> started;
     std::set<QString> answered;
     int calls = 0;
     int running = 0;
@@ -49,6 +52,10 @@ struct LoudnessTranscriber : BatchTranscriber {
         std::unique_lock lock(mutex);
         ++calls;
         mostRunning = std::max(mostRunning, ++running);
+        started.insert(word);
+        changed.notify_all();
+        if (waitForStart && waitForStart->first == word)
+            changed.wait(lock, [&] { return started.contains(waitForStart->second); });
         if (waitFor && waitFor->first == word)
             changed.wait(lock, [&] { return answered.contains(waitFor->second); });
         --running;
@@ -104,6 +111,7 @@ struct RecordingImporterTest : testing::Test {
 TEST_F(RecordingImporterTest, TranscribesSideBySideAndKeepsTheTranscriptInTimeOrder)
 {
     transcriber->waitFor = {{"quiet", "medium"}};
+    transcriber->waitForStart = {{"medium", "quiet"}};
     const MeetingNotes notes = import(sections({0.1, 0.3, 0.1}));
     ASSERT_EQ(notes.segments.size(), 3u);
     EXPECT_EQ(notes.segments[0].text, "quiet");
