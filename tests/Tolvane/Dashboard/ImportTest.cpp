@@ -224,6 +224,7 @@ TEST_F(ImportTest, TheSheetQueuesALinkAndTheRowShowsItsProgress)
     ASSERT_TRUE(comesToShow("Choose a file…"));
     EXPECT_TRUE(shows("Change key"));
     EXPECT_EQ(Widgets::find<QLineEdit>(window, "Link").placeholderText(), "Link to audio");
+    EXPECT_THAT(Widgets::unnamedControls(window), IsEmpty());
 
     type("Link", "   ");
     click("Import");
