@@ -36,9 +36,10 @@ struct Received {
 struct Reply {
     enum class Manner {
         answers,
-        stalls,   ///< Says nothing until `release`, and then answers as usual.
-        drops,    ///< Hangs up without a word.
-        breaksOff ///< Hangs up halfway through the body.
+        stalls,    ///< Says nothing until `release`, and then answers as usual.
+        drops,     ///< Hangs up without a word.
+        breaksOff, ///< Hangs up halfway through the body.
+        streams    ///< Sends the body again and again, with no length, until the other side hangs up.
     };
 
     int status = 200;
