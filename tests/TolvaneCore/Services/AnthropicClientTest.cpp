@@ -66,6 +66,14 @@ TEST_F(AnthropicClientTest, LearnsTheThinkingTypeThatTheServiceAsksFor)
     for (const Received& request : services.anthropic.requests())
         sent.append(request.json().value("thinking")["type"].toString());
     EXPECT_EQ(sent.join(u' '), "disabled between_tools between_tools between_tools");
+
+    // A model that is sent no thinking field, and a refusal that is not inside a JSON string.
+    const QString newer = model + "-4-5";
+    services.anthropic.script("POST", {400, R"(Please send "thinking": {"type": "adaptive"} instead)"});
+    EXPECT_EQ(ask(newer).text, "Salut");
+    const auto retried = services.anthropic.requests();
+    EXPECT_FALSE(retried.at(4).json().contains("thinking"));
+    EXPECT_EQ(retried.at(5).json().value("thinking"), QJsonObject({{"type", "adaptive"}}));
 }
 
 TEST_F(AnthropicClientTest, UnusableAnswersFail)
