@@ -76,6 +76,20 @@ TEST_F(AnthropicClientTest, LearnsTheThinkingTypeThatTheServiceAsksFor)
     EXPECT_EQ(retried.at(5).json().value("thinking"), QJsonObject({{"type", "adaptive"}}));
 }
 
+TEST_F(AnthropicClientTest, TheRetryGetsOnlyTheTimeThatIsLeft)
+{
+    services.anthropic.script("POST", Reply::stall(Reply::error(400, R"(send "thinking": {"type": "enabled"})")));
+    services.anthropic.script("POST", Reply::stall());
+    Running call([&](const std::stop_token&) { return ask("claude-" + QUuid::createUuid().toString(), 5s); });
+
+    ASSERT_TRUE(waitFor([&] { return services.anthropic.requests().size() == 1; }));
+    clock.advance(4s);
+    services.anthropic.release();
+    ASSERT_TRUE(waitFor([&] { return services.anthropic.requests().size() == 2; }));
+    clock.advance(1.05s);
+    EXPECT_EQ(thrownBy<LLMError>([&] { call.take(); }), LLMError::timeout());
+}
+
 TEST_F(AnthropicClientTest, UnusableAnswersFail)
 {
     const std::pair<Reply, QString> cases[] = {
