@@ -172,7 +172,10 @@ Reply HttpStandIn::handle(const Received& request)
         --script->timesLeft;
         if (script->reply.manner != Reply::Manner::stalls)
             return script->reply;
+        const auto then = script->reply.afterStall;
         m_released.wait(lock, [this, before = m_releases] { return m_stopped || m_releases > before; });
+        if (then && !m_stopped)
+            return *then;
     }
     if (m_stopped)
         return Reply::drop();
