@@ -2,11 +2,13 @@
 
 #include "Tolvane/Design/GlassStyle.h"
 #include "Tolvane/Dictation/DictationController.h"
+#include "Tolvane/Onboarding/Permissions.h"
 #include "Tolvane/Shell/PreviewLaunch.h"
 #include "Tolvane/Shell/StatusItem.h"
 #include "Tolvane/Shell/StatusMenu.h"
 #include "Tolvane/State/PreviewData.h"
 #include "TolvaneCore/Storage/Log.h"
+#include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Base/Localized.h"
 #include "TolvanePlatform/Desktop/Capabilities.h"
 #include "TolvanePlatform/Desktop/Notifications.h"
@@ -80,6 +82,7 @@ void AppDelegate::startDictation()
 {
     m_desktop = connectToDesktop();
     m_controller = std::make_unique<DictationController>(m_state, m_overlay, m_desktop);
+    m_windows.onRebuild = [this] { m_controller->rebuild(); };
     connect(&m_state, &AppState::shortcutRecording, this,
             [this](bool isListening) { m_controller->hotkeys().setSuspended(isListening); });
     m_controller->start();
@@ -109,6 +112,18 @@ void AppDelegate::applySettings()
 void AppDelegate::checkSetup()
 {
     Log::app.info(m_state.needsAccountSetup() ? "Credentials: missing" : "Credentials: found");
+    if (!m_state.settings().onboardingCompleted || m_state.needsAccountSetup()) {
+        m_windows.showOnboarding();
+        return;
+    }
+    // Asking the sound server may take a moment, which the main thread does not wait for.
+    runInBackground(
+        this, [](const std::stop_token&) { return Permissions::read(); },
+        [this](Result<Permissions> result) {
+            const auto permissions = result.error() ? Permissions() : result.take();
+            if (!permissions.canType || permissions.microphone != CaptureAccess::authorized)
+                m_windows.showOnboarding();
+        });
 }
 
 bool AppDelegate::openRequestedSettings(const QStringList& arguments)

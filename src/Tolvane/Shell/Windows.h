@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace tolvane {
@@ -12,6 +13,7 @@ namespace tolvane {
 class AppState;
 class GlassWindow;
 class MeetingRecorder;
+class OnboardingWindow;
 
 /// The program's windows and the models behind them. Each is made when it is first asked for, and then kept:
 /// closing a window only hides it.
@@ -29,6 +31,11 @@ public:
 
     void showSettings(SettingsSection section);
 
+    /// Made on first use and kept, so a later show finds the step and the drafts it was left with.
+    GlassWindow& showOnboarding();
+    /// Rebuilds the dictation engine after onboarding changed keys or settings.
+    std::function<void()> onRebuild;
+
 private:
     AppState& m_state;
 
@@ -36,6 +43,7 @@ private:
     std::unique_ptr<MeetingRecorder> m_meetings;
 
     std::unique_ptr<GlassWindow> m_meetingWindow;
+    std::unique_ptr<OnboardingWindow> m_onboardingWindow;
 };
 
 } // namespace tolvane

@@ -168,7 +168,7 @@ TEST_F(PermissionRowsTest, TheKeysDoWhatTheirRowsOffer)
     rows.resize(440, rows.heightForWidth(440));
     Widgets::savePicture(rows, "permission-keys");
 
-    Widgets::click(rows, "Open sound settings");
+    Widgets::click(rows, "Sound settings");
     EXPECT_EQ(answers.soundSettingsOpened, 1);
     EXPECT_TRUE(waitFor([&] { return texts().join(' ').contains("No sound settings are installed"); }));
 
