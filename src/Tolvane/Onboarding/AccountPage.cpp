@@ -71,11 +71,11 @@ QWidget* AccountPage::makeKeysSection()
 
 QWidget* AccountPage::makeAccountSection()
 {
-    m_signedIn = boxed(hstack({new LED(skinOf(this).ink, true, lampSize),
-                               new Label(localized("You're signed in."), Fonts::system(14)), Stretch{}},
-                              8));
+    m_signedInLamp = new LED(skinOf(this).ink, true, lampSize);
+    m_signedIn =
+        boxed(hstack({m_signedInLamp, new Label(localized("You're signed in."), Fonts::system(14)), Stretch{}}, 8));
 
-    auto* form = new SignInForm(m_flow.state, DiagnosticsScreen::onboarding, [this] {
+    auto* form = m_form = new SignInForm(m_flow.state, DiagnosticsScreen::onboarding, [this] {
         if (m_flow.onRebuild)
             m_flow.onRebuild();
     });
@@ -99,6 +99,14 @@ QWidget* AccountPage::makeAccountSection()
     return m_account;
 }
 
+bool AccountPage::event(QEvent* event)
+{
+    // The lamps are lit in the skin's ink.
+    if (mayChangeSkin(event))
+        refresh();
+    return QWidget::event(event);
+}
+
 void AccountPage::importEnv()
 {
     FileChooser{.title = localized("Import keys"), .showsHiddenFiles = true}.open(
@@ -118,15 +126,23 @@ void AccountPage::refresh()
         row.field->showText(m_flow.keyDraft(row.name));
         row.field->setPlaceholderText(stored ? localized("saved") : localized("API key"));
         row.lamp->setLit(stored);
+        row.lamp->setColor(skinOf(this).ink);
     }
 
     m_account->setVisible(!ownKeys);
     const bool signedIn = keys.sessionToken() || keys.inviteCode();
     m_signedIn->setVisible(signedIn);
+    m_signedInLamp->setColor(skinOf(this).ink);
     m_signIn->setVisible(!signedIn);
     m_invite->showText(m_flow.inviteDraft());
     m_saveInvite->setEnabled(!Text::trimmedSpaces(m_flow.inviteDraft()).isEmpty());
     m_inviteProblem->setTextOrHide(m_flow.inviteProblem().value_or(QString()));
+
+    // Where typing begins when the page shows.
+    if (ownKeys)
+        setFocusProxy(m_keyRows.front().field);
+    else
+        setFocusProxy(signedIn ? nullptr : static_cast<QWidget*>(m_form));
 }
 
 } // namespace tolvane

@@ -24,6 +24,9 @@ public:
     /// `devices` are the microphones offered, read once for the life of the page.
     AccountPage(OnboardingFlow& flow, std::vector<InputDevice> devices);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     struct KeyRow {
         APIKeyName name;
@@ -44,7 +47,9 @@ private:
     std::vector<KeyRow> m_keyRows;
     QWidget* m_account = nullptr;
     QWidget* m_signedIn = nullptr;
+    LED* m_signedInLamp = nullptr;
     QWidget* m_signIn = nullptr;
+    SignInForm* m_form = nullptr;
     TextField* m_invite = nullptr;
     Button* m_saveInvite = nullptr;
     Label* m_inviteProblem = nullptr;

@@ -4,6 +4,7 @@
 #include "TolvaneCore/Diagnostics/Diagnostics.h"
 #include "TolvaneCore/Dictation/DictationRun.h"
 #include "TolvaneCore/Dictation/TolvaneFactory.h"
+#include "TolvaneCore/Storage/Log.h"
 #include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Base/Localized.h"
 
@@ -137,6 +138,7 @@ void FirstTest::showResult(const std::optional<DictationOutcome>& outcome)
         report(code);
     m_text = resultText(outcome);
     m_run.reset();
+    Log::app.info("First test finished");
     Q_EMIT changed();
 }
 

@@ -4,6 +4,7 @@
 #include "TolvaneCore/Diagnostics/Diagnostics.h"
 #include "TolvaneCore/Services/ProxyAccount.h"
 #include "TolvaneCore/Settings/EnvKeyStore.h"
+#include "TolvaneCore/Storage/Log.h"
 #include "TolvaneCore/Text/Whitespace.h"
 #include "TolvanePlatform/Base/Localized.h"
 
@@ -51,6 +52,7 @@ void OnboardingFlow::goOn()
     if (m_step == microphoneAndAccount)
         saveKeys();
     ++m_step;
+    Log::app.info("Onboarding step %1", m_step + 1);
     Q_EMIT changed();
 }
 
@@ -59,6 +61,7 @@ void OnboardingFlow::goBack()
     if (m_step == 0)
         return;
     --m_step;
+    Log::app.info("Onboarding step %1", m_step + 1);
     Q_EMIT changed();
 }
 

@@ -5,6 +5,7 @@
 #include "TolvaneCore/Diagnostics/ActionTimer.h"
 #include "TolvaneCore/Services/AccountClient.h"
 #include "TolvaneCore/Services/ProxyAccount.h"
+#include "TolvaneCore/Storage/Log.h"
 #include "TolvanePlatform/Base/Background.h"
 
 namespace tolvane {
@@ -45,6 +46,7 @@ SignInForm::SignInForm(AppState& state, DiagnosticsScreen screen, std::function<
     m_sentRow = boxed(hstack({m_sentTo, another, Stretch{}}, 10));
 
     setLayout(vstack({hstack({m_field, m_go, Stretch{}}, 10), m_sentRow, m_problemLine}, 8));
+    setFocusProxy(m_field);
     refresh();
 }
 
@@ -88,6 +90,7 @@ void SignInForm::requestCode(const QString& email)
         if (result.error())
             return failed(result.error(), action);
         ActionTimer::shared().finish(action, DiagnosticsResult::ok);
+        Log::app.info("Sign-in code sent");
         m_problem.reset();
         m_codeSent = true;
         m_working = false;
@@ -121,6 +124,7 @@ void SignInForm::signedIn(const QString& token, std::optional<DiagnosticsActionT
         } else {
             ActionTimer::shared().finish(action, DiagnosticsResult::failed,
                                          DiagnosticsCode{DiagnosticsCodeName::signinNotSaved});
+            Log::app.error("Sign-in failed: the keyring did not store the session");
             m_problem = localized("Couldn't save your sign-in on this computer. Try again.");
             m_code.clear();
             m_codeSent = false;
@@ -128,6 +132,8 @@ void SignInForm::signedIn(const QString& token, std::optional<DiagnosticsActionT
         }
         m_working = false;
         refresh();
+        if (stored)
+            Log::app.info("Signed in");
     });
 }
 
@@ -135,6 +141,8 @@ void SignInForm::failed(const std::exception_ptr& error, std::optional<Diagnosti
 {
     const auto outcome = DiagnosticsCode::outcome(error);
     ActionTimer::shared().finish(action, outcome.result, outcome.code);
+    if (outcome.code)
+        Log::app.error("Sign-in failed: %1", outcome.code->text());
     m_problem = describe(error);
     if (m_codeSent) {
         m_code.clear();

@@ -24,9 +24,16 @@ TestPage::TestPage(FirstTest& test)
     m_button->installEventFilter(this);
 
     m_result->setSelectable();
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_result->setFocusPolicy(Qt::StrongFocus);
+    m_result->setAccessibleName(localized("Test result"));
     m_result->setWordWrap(true);
     m_result->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* results = new ScrollArea(vstack({new InstrumentCard(vstack({m_result}, 0, padding(12))), Stretch{}}, 0));
+    // The text takes the keyboard itself, for selecting and copying.
+    results->setFocusPolicy(Qt::NoFocus);
+    // Space holds the button as soon as the page shows.
+    setFocusProxy(m_button);
 
     QVBoxLayout* buttonColumn = vstack({Aligned{m_button, Qt::AlignHCenter}, Aligned{m_label, Qt::AlignHCenter}}, 6);
     setLayout(vstack({pageTitle(localized("Say something")),
@@ -67,7 +74,11 @@ void TestPage::refresh()
     using Phase = GlassRecordButton::Phase;
     const Phase phase = m_test.isRecording() ? Phase::recording : m_test.isFinishing() ? Phase::writing : Phase::idle;
     const QString label = phase == Phase::recording ? localized("Let go when you're done") : localized("Hold to talk");
+    // The button gives up the keyboard while it is disabled for the writing; the next take needs it back.
+    const bool wasWriting = m_button->phase() == Phase::writing;
     m_button->setPhase(phase);
+    if (wasWriting && phase == Phase::idle && isVisible())
+        m_button->setFocus();
     m_button->setText(label);
     m_label->setText(label);
 

@@ -113,7 +113,7 @@ void AppDelegate::checkSetup()
 {
     Log::app.info(m_state.needsAccountSetup() ? "Credentials: missing" : "Credentials: found");
     if (!m_state.settings().onboardingCompleted || m_state.needsAccountSetup()) {
-        m_windows.showOnboarding();
+        showOnboarding();
         return;
     }
     // Asking the sound server may take a moment, which the main thread does not wait for.
@@ -122,8 +122,16 @@ void AppDelegate::checkSetup()
         [this](Result<Permissions> result) {
             const auto permissions = result.error() ? Permissions() : result.take();
             if (!permissions.canType || permissions.microphone != CaptureAccess::authorized)
-                m_windows.showOnboarding();
+                showOnboarding();
+            else
+                Log::app.info("Setup: complete");
         });
+}
+
+void AppDelegate::showOnboarding()
+{
+    Log::app.info("Setup: onboarding");
+    m_windows.showOnboarding();
 }
 
 bool AppDelegate::openRequestedSettings(const QStringList& arguments)
