@@ -2,6 +2,7 @@
 
 #include "Tolvane/Design/Kit.h"
 #include "Tolvane/Onboarding/FirstTest.h"
+#include "Tolvane/Onboarding/HeldKey.h"
 #include "Tolvane/Onboarding/IntroPages.h"
 
 #include <QMouseEvent>
@@ -22,6 +23,7 @@ TestPage::TestPage(FirstTest& test)
     connect(m_button, &QAbstractButton::pressed, &test, &FirstTest::press);
     connect(m_button, &QAbstractButton::released, &test, &FirstTest::release);
     m_button->installEventFilter(this);
+    new HeldKey(m_button);
 
     m_result->setSelectable();
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

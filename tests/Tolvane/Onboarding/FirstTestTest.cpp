@@ -44,14 +44,14 @@ TEST_F(FirstTestTest, ATakeShowsItsTextAndLatenciesAndGoesNowhereElse)
 {
     showAt(OnboardingFlow::firstTest);
     auto& button = Widgets::find<GlassRecordButton>(window, "Hold to talk");
-    button.setFocus();
-    QTest::keyPress(&button, Qt::Key_Space);
+    const QPoint centre = button.rect().center();
+    QTest::mousePress(&button, Qt::LeftButton, {}, centre);
     ASSERT_TRUE(test.isRecording());
     EXPECT_TRUE(microphone->isRunning());
     EXPECT_TRUE(shows("Let go when you're done"));
     microphone->play(syntheticSpeechPCM(1s));
     Widgets::savePicture(window, "onboarding-recording");
-    QTest::keyRelease(&button, Qt::Key_Space);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, centre);
 
     EXPECT_FALSE(microphone->isRunning());
     EXPECT_EQ(test.text(), "Writing…");
