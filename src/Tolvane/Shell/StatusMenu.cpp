@@ -79,6 +79,8 @@ void StatusMenu::addLastDictation()
 
 void StatusMenu::addCommands()
 {
+    if (!m_controller.hotkeys().isInstalled())
+        addItem(localized("Hotkey inactive: check the permissions…"), [this] { m_windows.showOnboarding(); });
     const bool isRecording = m_windows.meetings().phase() == MeetingRecorder::Phase::recording;
     addNumbered(4, localized(isRecording ? "Stop meeting notes" : "Meeting notes…"), Qt::CTRL | Qt::Key_M,
                 [this] { m_windows.toggleMeeting(DiagnosticsScreen::menu); });

@@ -148,5 +148,22 @@ TEST_F(FirstRun, ClosingTheWindowDuringTheTestStopsTheMicrophone)
     EXPECT_EQ(app.quit(), 0);
 }
 
+TEST(OnboardingPreview, ShowsEachStepInItsAccountMode)
+{
+    Application app({.tray = false, .keyring = false});
+    for (const QString word : {"welcome", "permissions", "account", "testing", "result"}) {
+        for (const bool ownKeys : {false, true}) {
+            QStringList switches{"--onboarding=" + word};
+            if (ownKeys)
+                switches.append("--own-keys");
+            const QString window = app.preview(switches);
+            EXPECT_EQ(app.findWindow(title), window) << word.toStdString();
+            EXPECT_EQ(TolvaneSettings::load().useOwnKeys, ownKeys) << word.toStdString();
+            app.savePicture("preview-" + word + (ownKeys ? "-own-keys" : ""));
+            EXPECT_EQ(app.quit(), 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace tolvane
