@@ -42,7 +42,7 @@ protected:
         key("ctrl+a");
         key("ctrl+c");
         QString copied;
-        waitFor([&] { return (copied = UserClipboard::contents()).contains("total"); });
+        EXPECT_TRUE(waitFor([&] { return (copied = UserClipboard::contents()).contains("total"); }));
         return copied;
     }
 };
