@@ -2,6 +2,7 @@
 
 #include "Tolvane/Design/Kit.h"
 #include "support/Base/TestClock.h"
+#include "support/Desktop/PrivateDesktop.h"
 #include "support/Widgets/Widgets.h"
 
 #include <atomic>
@@ -175,6 +176,24 @@ TEST_F(PermissionRowsTest, TheKeysDoWhatTheirRowsOffer)
     Widgets::click(rows, "Turn on");
     EXPECT_TRUE(answers.assistive);
     EXPECT_TRUE(waitFor([&] { return !Widgets::shows(rows, "Turn on"); }));
+}
+
+TEST(PermissionRowsOnADesktop, FollowTheSoundServerAndTheDisplay)
+{
+    PrivateDesktop desktop;
+    desktop.startDisplay();
+    desktop.startSound();
+    PermissionRows rows(0.1s);
+    Widgets::show(rows);
+    const auto shows = [&](CaptureAccess microphone) {
+        return rows.shown() && rows.shown()->microphone == microphone && rows.shown()->canType &&
+               rows.shown()->canObserveKeys && !rows.shown()->isWayland;
+    };
+    EXPECT_TRUE(waitFor([&] { return shows(CaptureAccess::authorized); }));
+
+    desktop.stopSound();
+    EXPECT_TRUE(waitFor([&] { return shows(CaptureAccess::noSoundServer); }));
+    EXPECT_TRUE(Widgets::shows(rows, "No sound server answers. Start PipeWire or PulseAudio."));
 }
 
 } // namespace
