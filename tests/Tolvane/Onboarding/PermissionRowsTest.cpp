@@ -178,11 +178,12 @@ TEST_F(PermissionRowsTest, TheKeysDoWhatTheirRowsOffer)
     EXPECT_TRUE(waitFor([&] { return !Widgets::shows(rows, "Turn on"); }));
 }
 
-TEST(PermissionRowsOnADesktop, FollowTheSoundServerAndTheDisplay)
+TEST(PermissionRowsOnADesktop, FollowTheDesktopAndTurnOnAssistiveTechnologies)
 {
     PrivateDesktop desktop;
     desktop.startDisplay();
     desktop.startSound();
+    desktop.startAccessibility();
     PermissionRows rows(0.1s);
     Widgets::show(rows);
     const auto shows = [&](CaptureAccess microphone) {
@@ -190,6 +191,10 @@ TEST(PermissionRowsOnADesktop, FollowTheSoundServerAndTheDisplay)
                rows.shown()->canObserveKeys && !rows.shown()->isWayland;
     };
     EXPECT_TRUE(waitFor([&] { return shows(CaptureAccess::authorized); }));
+    EXPECT_TRUE(waitFor([&] { return rows.shown()->assistiveAccess == false; }));
+    Widgets::click(rows, "Turn on");
+    EXPECT_TRUE(waitFor([&] { return rows.shown()->assistiveAccess == true; }));
+    EXPECT_FALSE(Widgets::shows(rows, "Turn on"));
 
     desktop.stopSound();
     EXPECT_TRUE(waitFor([&] { return shows(CaptureAccess::noSoundServer); }));
