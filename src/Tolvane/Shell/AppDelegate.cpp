@@ -2,10 +2,15 @@
 
 #include "Tolvane/Design/GlassStyle.h"
 #include "Tolvane/Dictation/DictationController.h"
+#include "Tolvane/Meeting/MeetingRecorder.h"
 #include "Tolvane/Shell/PreviewLaunch.h"
 #include "Tolvane/Shell/StatusItem.h"
 #include "Tolvane/Shell/StatusMenu.h"
+#include "Tolvane/Shell/Updater.h"
 #include "Tolvane/State/PreviewData.h"
+#include "TolvaneCore/Diagnostics/AppStartReport.h"
+#include "TolvaneCore/Services/UpdateFeed.h"
+#include "TolvaneCore/Storage/AppInfo.h"
 #include "TolvaneCore/Storage/Log.h"
 #include "TolvanePlatform/Base/Localized.h"
 #include "TolvanePlatform/Desktop/Capabilities.h"
@@ -54,15 +59,19 @@ void AppDelegate::launch()
         launchPreview(m_state, m_overlay, m_windows);
         return;
     }
+    m_diagnostics.applySwitch(m_state.settings().sendErrorReports);
     startDictation();
     createStatusItem();
     connect(&m_state, &AppState::settingsChanged, this, &AppDelegate::applySettings);
+    startUpdates();
     if (m_state.settings().paused)
         m_state.setStatus(TolvaneStatus::paused());
 
     m_state.whenKeysLoaded(this, [this] { checkSetup(); });
     openRequestedSettings(QCoreApplication::arguments());
     Log::app.info("Tolvane started");
+    recordLaunchTime();
+    m_diagnostics.runLaunchTest(QCoreApplication::arguments());
 }
 
 void AppDelegate::reopen(const QStringList& arguments)
@@ -96,6 +105,7 @@ void AppDelegate::createStatusItem()
 void AppDelegate::applySettings()
 {
     m_controller->rebuild();
+    m_diagnostics.applySwitch(m_state.settings().sendErrorReports);
 
     // An unchanged status is announced all the same, which gives whatever waits for an idle moment another chance.
     if (m_state.settings().paused)
@@ -120,6 +130,33 @@ bool AppDelegate::openRequestedSettings(const QStringList& arguments)
         m_state.editSettings([](TolvaneSettings& settings) { settings.developerMode = true; });
     m_windows.showSettings(*section);
     return true;
+}
+
+void AppDelegate::startUpdates()
+{
+    const QJsonObject info = loadAppInfo();
+    m_updater = std::make_unique<Updater>(UpdateFeed::address(info), info["CFBundleShortVersionString"].toString("0"),
+                                          m_state.clock, [this] { return isBusy(); });
+    m_statusMenu->setUpdateCheck([this] { m_updater->controller().checkForUpdates(); });
+    connect(&m_state, &AppState::statusChanged, this, [this] {
+        if (m_state.status().kind == TolvaneStatus::Kind::idle)
+            QMetaObject::invokeMethod(
+                this, [this] { m_updater->becameIdle(); }, Qt::QueuedConnection);
+    });
+}
+
+bool AppDelegate::isBusy()
+{
+    using enum TolvaneStatus::Kind;
+    const TolvaneStatus::Kind status = m_state.status().kind;
+    return m_windows.meetings().isBusy() || status == notice || status == listening || status == processing;
+}
+
+void AppDelegate::recordLaunchTime()
+{
+    const auto seconds = ProcessMeasure::secondsSinceProcessStart(QDateTime::currentDateTimeUtc());
+    if (const auto event = AppStartReport::event(seconds, false, false, std::nullopt))
+        Diagnostics::shared().record(*event);
 }
 
 } // namespace tolvane
