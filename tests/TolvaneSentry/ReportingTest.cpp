@@ -39,8 +39,8 @@ TEST(Dsn, GivesTheEnvelopeAddress)
     EXPECT_EQ(dsn->authorization("c/1"), "Sentry sentry_version=7, sentry_client=c/1, sentry_key=abc");
     EXPECT_EQ(Dsn::parse("http://abc@127.0.0.1:9000/7")->envelopeUrl, QUrl("http://127.0.0.1:9000/api/7/envelope/"));
 
-    for (const QString& bad : {"http://abc@reports.example.com/42", "https://reports.example.com/42",
-                               "https://abc@reports.example.com/", "not a key", "file://abc@host/42"})
+    for (const char* bad : {"http://abc@reports.example.com/42", "https://reports.example.com/42",
+                            "https://abc@reports.example.com/", "not a key", "file://abc@host/42"})
         EXPECT_FALSE(Dsn::parse(bad)) << bad;
 }
 
