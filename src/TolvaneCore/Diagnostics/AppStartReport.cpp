@@ -1,8 +1,15 @@
 #include "TolvaneCore/Diagnostics/AppStartReport.h"
 
-#include "TolvanePlatform/Base/ProcessStart.h"
+#include "TolvanePlatform/Base/ProcessFigures.h"
 
 namespace tolvane {
+
+std::optional<double> ProcessMeasure::memoryFootprintMB()
+{
+    constexpr double mebibyte = 1024.0 * 1024.0;
+    const auto bytes = processResidentBytes();
+    return bytes ? std::optional(static_cast<double>(*bytes) / mebibyte) : std::nullopt;
+}
 
 std::optional<double> ProcessMeasure::secondsSinceProcessStart(const QDateTime& now)
 {

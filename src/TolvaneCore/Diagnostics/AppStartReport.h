@@ -6,8 +6,10 @@
 
 namespace tolvane {
 
-/// How long the program took to start, measured from the kernel's start of the process.
+/// Figures of this process, from the kernel.
 namespace ProcessMeasure {
+/// The memory it holds in RAM, in mebibytes.
+[[nodiscard]] std::optional<double> memoryFootprintMB();
 /// Nothing when the kernel will not say. Negative when the calendar went back meanwhile.
 [[nodiscard]] std::optional<double> secondsSinceProcessStart(const QDateTime& now);
 } // namespace ProcessMeasure

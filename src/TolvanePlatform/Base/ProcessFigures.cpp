@@ -1,4 +1,4 @@
-#include "TolvanePlatform/Base/ProcessStart.h"
+#include "TolvanePlatform/Base/ProcessFigures.h"
 
 #include <QFile>
 
@@ -45,6 +45,18 @@ std::optional<QDateTime> processStartTime()
     const qint64 nowMs = qint64(sinceBoot.tv_sec) * 1000 + sinceBoot.tv_nsec / 1'000'000;
     const qint64 ageMs = nowMs - *ticks * 1000 / ticksPerSecond;
     return QDateTime::currentDateTimeUtc().addMSecs(-ageMs);
+}
+
+std::optional<qint64> processResidentBytes()
+{
+    // "size resident shared text lib data dt", in pages.
+    const QList<QByteArray> fields = contentsOf("/proc/self/statm").simplified().split(' ');
+    bool ok = false;
+    const qint64 pages = fields.size() > 1 ? fields[1].toLongLong(&ok) : 0;
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (!ok || pageSize <= 0)
+        return std::nullopt;
+    return pages * pageSize;
 }
 
 } // namespace tolvane
