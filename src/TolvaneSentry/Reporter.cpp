@@ -23,6 +23,8 @@ Q_LOGGING_CATEGORY(reporting, "reporting")
 
 constexpr const char* pendingSuffix = ".envelope";
 constexpr int tooManyRequests = 429;
+/// Offline for long, the newest reports are worth more than the oldest.
+constexpr qsizetype mostPending = 100;
 
 QString programPath()
 {
@@ -127,6 +129,18 @@ private:
         } catch (const SystemError& error) {
             qCWarning(reporting) << "Cannot keep a report:" << error.description();
         }
+        const QStringList pending = Files::namesEndingIn(m_options.cacheDirectory, pendingSuffix);
+        for (qsizetype index = 0; index < pending.size() - mostPending; ++index)
+            removeQuietly(Files::join(m_options.cacheDirectory, pending[index]));
+    }
+
+    static void removeQuietly(const QString& path)
+    {
+        try {
+            Files::remove(path);
+        } catch (const SystemError&) {
+            // Sent again, at worst.
+        }
     }
 
     void convertCrashes() const
@@ -147,7 +161,7 @@ private:
             }
         }
         for (const QString& name : Files::namesEndingIn(folder, ".part"))
-            Files::remove(Files::join(folder, name));
+            removeQuietly(Files::join(folder, name));
     }
 
     /// Stops at the first report that the service could not take now; the others would fare no better.
@@ -169,7 +183,7 @@ private:
                     response.status >= 400 && response.status < 500 && response.status != tooManyRequests;
                 if (!response.isSuccess() && !isRefusedForGood)
                     return;
-                Files::remove(path);
+                removeQuietly(path);
             } catch (const Error& error) {
                 qCInfo(reporting) << "Reports wait:" << error.description();
                 return;

@@ -82,6 +82,7 @@ void AppDelegate::reopen(const QStringList& arguments)
 
 void AppDelegate::willTerminate()
 {
+    m_diagnostics.willTerminate();
     m_state.flush();
 }
 

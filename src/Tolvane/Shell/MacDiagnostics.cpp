@@ -47,6 +47,13 @@ void MacDiagnostics::applySwitch(bool sendErrorReports)
     controller().apply(sendErrorReports);
 }
 
+void MacDiagnostics::willTerminate()
+{
+    // Without its event loop the program would look hung to the reporter.
+    if (m_controller)
+        m_controller->stopForExit();
+}
+
 void MacDiagnostics::runLaunchTest(const QStringList& arguments)
 {
     if (!m_config || !controller().isRunning())

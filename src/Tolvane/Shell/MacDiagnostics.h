@@ -23,6 +23,9 @@ public:
     /// off then deletes what an earlier run left.
     void applySwitch(bool sendErrorReports);
 
+    /// Stops watching and sending, and keeps the reports not sent yet for the next start.
+    void willTerminate();
+
     /// Runs the test that `arguments` ask for 3 s later, if reports are being sent.
     void runLaunchTest(const QStringList& arguments);
 

@@ -28,17 +28,22 @@ void DiagnosticsController::apply(bool enabled)
         m_isRunning = true;
         return;
     }
-    if (m_isRunning) {
-        m_diagnostics.install(nullptr);
-        m_backend->close();
-        m_isRunning = false;
-    }
+    stopForExit();
     try {
         Files::remove(m_cacheDirectory);
     } catch (const SystemError&) {
         // Reporting is off all the same: nothing is sent from there any more.
     }
     m_queue.removeAll();
+}
+
+void DiagnosticsController::stopForExit()
+{
+    if (!m_isRunning)
+        return;
+    m_diagnostics.install(nullptr);
+    m_backend->close();
+    m_isRunning = false;
 }
 
 } // namespace tolvane

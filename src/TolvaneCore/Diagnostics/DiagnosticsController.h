@@ -16,6 +16,8 @@ public:
     [[nodiscard]] static QString defaultCacheDirectory();
 
     void apply(bool enabled);
+    /// Stops the backend at exit and keeps what it has not sent, for the next start.
+    void stopForExit();
     [[nodiscard]] bool isRunning() const { return m_isRunning; }
 
 private:

@@ -61,14 +61,17 @@ void callUncaught(void (*function)()) noexcept
     function();
 }
 
-[[gnu::noinline]] void writeThroughNull()
+/// Not null, which the undefined-behaviour checks would stop first, but as unmapped.
+volatile quintptr g_unmapped = 16;
+
+[[gnu::noinline]] void writeToUnmappedMemory()
 {
-    *static_cast<volatile int*>(nullptr) = 1;
+    *reinterpret_cast<volatile int*>(g_unmapped) = 1;
 }
 
 TEST(CrashHandler, WritesOneReportOfASignalAndDiesOfIt)
 {
-    const Death death = deathOf(writeThroughNull);
+    const Death death = deathOf(writeToUnmappedMemory);
     EXPECT_EQ(death.signal, SIGSEGV);
     ASSERT_EQ(death.names.size(), 1);
     EXPECT_TRUE(death.names[0].endsWith(".crash"));
@@ -97,9 +100,9 @@ TEST(CrashHandler, LeavesTheProcessAsItWasWhenUninstalled)
 {
     const Death death = deathOf([] {
         CrashHandler::uninstall();
-        raise(SIGBUS);
+        raise(SIGABRT);
     });
-    EXPECT_EQ(death.signal, SIGBUS);
+    EXPECT_EQ(death.signal, SIGABRT);
     EXPECT_THAT(death.names, testing::IsEmpty());
 }
 
