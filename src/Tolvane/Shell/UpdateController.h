@@ -30,6 +30,7 @@ public:
     void checkForUpdates();
 
     [[nodiscard]] bool hasFeed() const { return m_feed.has_value(); }
+    [[nodiscard]] bool isChecking() const { return m_isChecking; }
 
 private:
     enum class Trigger { scheduled, user };
