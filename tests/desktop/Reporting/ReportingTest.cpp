@@ -23,15 +23,20 @@ struct Collector : HttpStandIn {
     Collector() { script(envelopePath, Reply::json({}), always); }
     ~Collector() override { stop(); }
 
-    /// The events of every envelope so far; metrics are left out.
+    /// The events of every envelope so far, oldest first; metrics are left out. An upload cut short by the end of
+    /// the program is made again at its next start, and the service knows the second by its id.
     [[nodiscard]] std::vector<QJsonObject> events() const
     {
         std::vector<QJsonObject> found;
+        std::set<QString> ids;
         for (const Received& request : requests(envelopePath)) {
             const QList<QByteArray> lines = request.body.split('\n');
-            for (qsizetype line = 1; line + 1 < lines.size(); line += 2)
-                if (QJsonDocument::fromJson(lines[line])["type"] == "event")
-                    found.push_back(QJsonDocument::fromJson(lines[line + 1]).object());
+            for (qsizetype line = 1; line + 1 < lines.size(); line += 2) {
+                const QJsonObject event = QJsonDocument::fromJson(lines[line + 1]).object();
+                if (QJsonDocument::fromJson(lines[line])["type"] == "event" &&
+                    ids.insert(event["event_id"].toString()).second)
+                    found.push_back(event);
+            }
         }
         return found;
     }
