@@ -1,5 +1,8 @@
 #include "TolvaneSentry/ReportEvents.h"
 
+#include "TolvanePlatform/Reporting/BuildId.h"
+
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSysInfo>
 #include <QTimeZone>
@@ -44,10 +47,13 @@ QJsonObject debugMetaOf(const std::vector<CrashRecord::Module>& modules)
         if (module.path == last)
             continue;
         last = module.path;
-        images.append(QJsonObject{{"type", "elf"},
-                                  {"code_file", module.path},
-                                  {"image_addr", hex(module.base)},
-                                  {"image_size", static_cast<qint64>(module.end - module.base)}});
+        QJsonObject image{{"type", "elf"},
+                          {"code_file", module.path},
+                          {"image_addr", hex(module.base)},
+                          {"image_size", static_cast<qint64>(module.end - module.base)}};
+        if (const QString id = debugIdentifier(buildIdOf(module.path)); !id.isEmpty())
+            image["debug_id"] = id;
+        images.append(image);
     }
     return {{"images", images}};
 }
@@ -134,8 +140,8 @@ QJsonObject hang(Seconds threshold, const std::vector<quintptr>& frames,
                                    {"handled", true},
                                    {"data", "App hanging for at least " +
                                                 QString::number(qRound(threshold.count() * 1000)) + " ms."}},
-                                  0, stacktrace)},
-        {"threads", threadsOf(0, true, stacktrace)},
+                                  QCoreApplication::applicationPid(), stacktrace)},
+        {"threads", threadsOf(QCoreApplication::applicationPid(), true, stacktrace)},
         {"debug_meta", debugMetaOf(modules)},
     };
     return event;

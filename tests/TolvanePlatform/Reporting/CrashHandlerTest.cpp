@@ -1,8 +1,10 @@
 #include "TolvanePlatform/Reporting/CrashHandler.h"
 
 #include "TolvanePlatform/Base/Files.h"
+#include "TolvanePlatform/Reporting/BuildId.h"
 #include "TolvanePlatform/Reporting/CrashRecord.h"
 #include "TolvanePlatform/Reporting/HangWatch.h"
+#include "support/Base/Program.h"
 #include "support/Base/Sandbox.h"
 #include "support/Base/Testing.h"
 
@@ -116,6 +118,19 @@ TEST(CrashRecord, NeedsItsFrames)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->modules, (std::vector<CrashRecord::Module>{
                                    {.path = "/opt/my app/bin", .start = 0x400000, .end = 0x401000, .base = 0x3fe000}}));
+}
+
+TEST(BuildId, IsTheOneTheLinkerWrote)
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const auto match = QRegularExpression("Build ID: ([0-9a-f]+)").match(outputOf("readelf", {"-n", program}));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_EQ(buildIdOf(program).toHex(), match.captured(1));
+    EXPECT_TRUE(buildIdOf(scratchPath("missing")).isEmpty());
+
+    EXPECT_EQ(debugIdentifier(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f1011")),
+              "03020100-0504-0706-0809-0a0b0c0d0e0f");
+    EXPECT_EQ(debugIdentifier(QByteArray::fromHex("01020304")), "04030201-0000-0000-0000-000000000000");
 }
 
 TEST(HangWatch, ReportsABlockedLoopOnceWithItsFrames)
