@@ -84,7 +84,7 @@ template <class Transform>
 QJsonArray mapped(const QJsonArray& items, Transform transform)
 {
     QJsonArray result;
-    for (const QJsonValue& item : items)
+    for (const auto& item : items)
         result.append(transform(item.toObject()));
     return result;
 }
