@@ -1,5 +1,6 @@
 #include "TolvaneCore/Diagnostics/DiagnosticsController.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "TolvanePlatform/Reporting/CrashHandler.h"
 #include "TolvaneSentry/Dsn.h"
 #include "TolvaneSentry/Envelope.h"
 #include "TolvaneSentry/SentryDiagnostics.h"
@@ -12,7 +13,11 @@
 #include <QJsonDocument>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tolvane {
 namespace {
@@ -225,6 +230,41 @@ TEST_F(RealReporter, SwitchingOffCancelsTheUploadUnderWay)
     EXPECT_TRUE(Files::isAbsent(cache));
     diagnostics.problem(DiagnosticsCode{}, DiagnosticsScreen::background);
     EXPECT_EQ(collector.requests().size(), 1);
+}
+
+TEST_F(RealReporter, SendsACrashAtTheNextStart)
+{
+    collector.script(envelopePath, Reply::json({}), HttpStandIn::always);
+    Files::makeFolder(cache);
+    const pid_t child = fork();
+    if (child == 0) {
+        CrashHandler::install(cache, "release tolvane-mac@0.9+3\nenvironment development\nprogram " +
+                                         QCoreApplication::applicationFilePath().toUtf8() + '\n');
+        raise(SIGILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    controller.apply(true);
+    Reporter::flush();
+    ASSERT_EQ(collector.requests(envelopePath).size(), 1);
+    const QList<QByteArray> lines = collector.requests(envelopePath)[0].body.split('\n');
+    const QJsonObject event = QJsonDocument::fromJson(lines.at(2)).object();
+    EXPECT_EQ(event["level"], "fatal");
+    EXPECT_EQ(event["release"], "tolvane-mac@0.9+3");
+    const QJsonObject exception = event["exception"]["values"][0].toObject();
+    EXPECT_EQ(exception["type"], "SIGILL");
+    EXPECT_EQ(exception["mechanism"]["meta"]["signal"]["number"], SIGILL);
+    const QJsonArray frames = exception["stacktrace"]["frames"].toArray();
+    EXPECT_TRUE(std::ranges::any_of(frames, [](const QJsonValue& frame) {
+        return frame["package"] == Files::name(QCoreApplication::applicationFilePath()) && frame["in_app"] == true;
+    }));
+    const QJsonArray images = event["debug_meta"]["images"].toArray();
+    EXPECT_TRUE(
+        std::ranges::any_of(images, [](const QJsonValue& image) { return !image["debug_id"].toString().isEmpty(); }));
+    EXPECT_THAT(Files::list(cache), testing::IsEmpty());
 }
 
 } // namespace
