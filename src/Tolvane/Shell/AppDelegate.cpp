@@ -82,6 +82,8 @@ void AppDelegate::startDictation()
     m_controller = std::make_unique<DictationController>(m_state, m_overlay, m_desktop);
     connect(&m_state, &AppState::shortcutRecording, this,
             [this](bool isListening) { m_controller->hotkeys().setSuspended(isListening); });
+    connect(&m_windows, &Windows::reinsertRequested, this,
+            [this](const QString& text) { m_controller->reinsert(text, DiagnosticsScreen::dashboard); });
     m_controller->start();
     if (Capabilities::isWaylandSession())
         warnOfWayland();

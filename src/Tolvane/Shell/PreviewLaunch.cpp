@@ -1,5 +1,6 @@
 #include "Tolvane/Shell/PreviewLaunch.h"
 
+#include "Tolvane/Dashboard/Model/DashboardModel.h"
 #include "Tolvane/Design/GlassWindow.h"
 #include "Tolvane/Dictation/OverlayController.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
@@ -29,13 +30,34 @@ QWidget* showMeeting(const QString& name, Windows& windows)
     return &window;
 }
 
+QWidget* showDashboard(AppState& state, Windows& windows)
+{
+    GlassWindow& window = windows.showDashboard(PreviewData::section());
+    DashboardModel& model = windows.dashboard();
+    if (PreviewData::has("--developer"))
+        state.editSettings([](TolvaneSettings& settings) { settings.developerMode = true; });
+    if (const auto section = PreviewData::value("--scroll"))
+        state.setSettingsSection(fromRawValue<SettingsSection>(*section));
+    if (PreviewData::has("--meeting"))
+        model.whenLoaded([&model] {
+            model.setSelected(model.notes().empty() ? std::nullopt : std::optional(model.notes().front()->id));
+        });
+    if (PreviewData::has("--search"))
+        model.setQuery("studio");
+    if (PreviewData::has("--import"))
+        model.setImporting(true);
+    if (PreviewData::has("--min-size"))
+        window.resize(1040, 660);
+    return &window;
+}
+
 QWidget* showRequested(AppState& state, OverlayController& overlay, Windows& windows)
 {
     if (const auto face = PreviewData::value("--pill"))
         return showPill(*face, state, overlay);
     if (const auto name = PreviewData::value("--meeting-window"))
         return showMeeting(*name, windows);
-    return nullptr;
+    return showDashboard(state, windows);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "Tolvane/Shell/Windows.h"
 
+#include "Tolvane/Dashboard/DashboardWindow.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
 #include "Tolvane/Meeting/MeetingWindow.h"
 #include "Tolvane/Shell/QuitFlow.h"
 #include "Tolvane/State/AppState.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QShortcut>
 
@@ -53,9 +55,47 @@ void Windows::toggleMeeting(DiagnosticsScreen screen)
     showMeetingWindow();
 }
 
-void Windows::showSettings(SettingsSection section)
+DashboardModel& Windows::dashboard()
+{
+    if (!m_dashboard)
+        m_dashboard = std::make_unique<DashboardModel>(m_state);
+    return *m_dashboard;
+}
+
+GlassWindow& Windows::showDashboard(DashboardSection section)
+{
+    dashboard().show(section);
+    dashboard().reload();
+    if (!m_dashboardWindow) {
+        const bool offersOnboarding = isSignalConnected(QMetaMethod::fromSignal(&Windows::onboardingRequested));
+        DashboardActions actions{
+            .onStartMeeting = [this] { startMeeting(); },
+            .onShowOnboarding =
+                offersOnboarding ? std::function<void()>([this] { Q_EMIT onboardingRequested(); }) : nullptr,
+            .onReinsert =
+                [this](const QString& text) {
+                    m_dashboardWindow->hide();
+                    Q_EMIT reinsertRequested(text);
+                },
+        };
+        m_dashboardWindow =
+            prepared(std::make_unique<DashboardWindow>(dashboard(), meetings(), std::move(actions)), {1180, 720});
+    }
+    m_dashboardWindow->present();
+    return *m_dashboardWindow;
+}
+
+GlassWindow& Windows::showSettings(SettingsSection section)
 {
     m_state.setSettingsSection(section);
+    return showDashboard(DashboardSection::settings);
+}
+
+void Windows::startMeeting()
+{
+    if (meetings().phase() != MeetingRecorder::Phase::recording)
+        meetings().startAfresh(DiagnosticsScreen::dashboard);
+    showMeetingWindow();
 }
 
 } // namespace tolvane

@@ -10,6 +10,7 @@
 namespace tolvane {
 
 class AppState;
+class DashboardModel;
 class GlassWindow;
 class MeetingRecorder;
 
@@ -27,15 +28,27 @@ public:
     /// Stops a recording or starts one, and shows it.
     void toggleMeeting(DiagnosticsScreen screen);
 
-    void showSettings(SettingsSection section);
+    [[nodiscard]] DashboardModel& dashboard();
+    GlassWindow& showDashboard(DashboardSection section);
+    /// The dashboard at the settings, scrolled to `section`.
+    GlassWindow& showSettings(SettingsSection section);
+
+Q_SIGNALS:
+    /// Only while something listens does the dashboard offer the setup assistant.
+    void onboardingRequested();
+    void reinsertRequested(const QString& text);
 
 private:
+    void startMeeting();
+
     AppState& m_state;
 
     // The models come before the windows, which refer to them.
     std::unique_ptr<MeetingRecorder> m_meetings;
+    std::unique_ptr<DashboardModel> m_dashboard;
 
     std::unique_ptr<GlassWindow> m_meetingWindow;
+    std::unique_ptr<GlassWindow> m_dashboardWindow;
 };
 
 } // namespace tolvane
