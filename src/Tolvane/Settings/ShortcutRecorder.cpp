@@ -16,14 +16,15 @@ class RecorderKey : public Control {
 
 public:
     RecorderKey(const Shortcut& shortcut, Action action)
-        : Control({}, std::move(action)), m_keycap(new Keycap({}, {})), m_faces(new QStackedLayout)
+        : Control({}, std::move(action)), m_keycap(new Keycap({}, {})), m_lamp(new LED(skinOf(this).ink, true, 6)),
+          m_faces(new QStackedLayout)
     {
         setFocusPolicy(Qt::StrongFocus);
         setToolTip(localized("Click, then press the key you want to hold"));
-        auto* lamp = new LED(skinOf(this).ink, true, 6);
-        auto* listening = vstack({hstack({lamp, new Label(localized("press"), Fonts::system(13))}, 4),
-                                  new Label(localized("esc cancels"), Fonts::monospaced(9), Tone::muted)},
-                                 4, padding(recordingMargin, 0));
+        auto* listening =
+            vstack({Stretch{}, hstack({m_lamp, new Label(localized("press"), Fonts::system(13)), Stretch{}}, 4),
+                    new Label(localized("esc cancels"), Fonts::monospaced(9), Tone::muted), Stretch{}},
+                   4, padding(recordingMargin, 0));
         for (QWidget* face : {static_cast<QWidget*>(m_keycap), boxed(listening)}) {
             face->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_faces->addWidget(face);
@@ -48,6 +49,13 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return size(); }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (mayChangeSkin(event))
+            m_lamp->setColor(skinOf(this).ink);
+        return Control::event(event);
+    }
+
     void draw(QPainter& painter) override
     {
         if (m_faces->currentIndex() == 0) {
@@ -69,6 +77,7 @@ private:
     static constexpr double cornerRadius = 8;
 
     Keycap* m_keycap;
+    LED* m_lamp;
     QStackedLayout* m_faces;
 };
 
