@@ -23,13 +23,15 @@ for path in pathlib.Path(sys.argv[1]).glob("*.json"):
 print((time.perf_counter() - start) * 1000)
 )";
 
+constexpr int linesPerNote = 265;
+
 /// Writes 1,000 notes of 60 kB, one in a hundred with `rareWord` near its end, and returns the id of one.
 QString fillFolder(const QString& folder, const QString& rareWord)
 {
     const QString sentence =
         "Am discutat în ședință despre ofertă și rămâne să trimitem bugetul până săptămâna viitoare.";
     SavedNote note = sampleNote("Ședință");
-    for (int line = 0; line < 265; ++line)
+    for (int line = 0; line < linesPerNote; ++line)
         note.segments.push_back({MeetingSpeaker::room, line * 7.31s, sentence, line % 2 == 0 ? "A" : "B"});
     for (int number = 0; number < 1000; ++number) {
         note.id = QUuid::createUuid();
@@ -49,10 +51,14 @@ void notesServer(benchmark::State& state)
     std::vector<double> start, transcript, search, python;
     for ([[maybe_unused]] const auto iteration : state) {
         std::optional<McpClient> server;
+        QString lines, found;
         start.push_back(millisecondsOf([&] { server.emplace().request("initialize"); }));
-        transcript.push_back(millisecondsOf([&] { server->call("get_transcript", {{"id", id}}); }));
-        search.push_back(millisecondsOf([&] { server->call("search", {{"query", query}}); }));
+        transcript.push_back(millisecondsOf([&] { lines = server->call("get_transcript", {{"id", id}}); }));
+        search.push_back(millisecondsOf([&] { found = server->call("search", {{"query", query}}); }));
         python.push_back(outputOf("python3", {"-c", pythonSearch, folder, query}).trimmed().toDouble());
+        // Fast answers count only when they are the right ones.
+        if (lines.count(u'\n') != linesPerNote - 1 || found.count(query) != 10)
+            return state.SkipWithError("the notes server answered wrongly");
     }
     reportFigure("Notes server: start to first reply", percentile(start, 50), "ms", atMost(20));
     reportFigure("Notes server: one transcript of 1,000", percentile(transcript, 50), "ms", atMost(10));

@@ -48,6 +48,14 @@ TEST_F(Tools, GiveTranscriptAndSummaryByIdWhateverTheFileIsCalled)
     EXPECT_EQ(server.call("get_transcript", {{"id", id.toLower()}}), "[01:05] Me: Hello\n[1:02:05] Speaker B: Bye");
     EXPECT_EQ(server.call("get_summary", {{"id", id}}), "This episode has no notes yet.");
 
+    SavedNote unheard = sampleNote("Unheard", 18, {{room, 1s, "[not transcribed: no connection]"}});
+    unheard.summary = "";
+    const QJsonObject byId{{"id", saved(unheard)}};
+    EXPECT_EQ(server.request("tools/call", {{"name", "get_transcript"}, {"arguments", byId}}),
+              Json::parse(R"({"content":[{"type":"text","text":""}]})").toObject());
+    EXPECT_EQ(server.request("tools/call", {{"name", "get_summary"}, {"arguments", byId}}),
+              Json::parse(R"({"content":[{"type":"text","text":""}]})").toObject());
+
     store.update(note.id, [](SavedNote& stored) { stored.summary = "Agreed."; });
     Files::move(Files::join(folder, id + ".json"), Files::join(folder, "copy.json"));
     EXPECT_EQ(server.request("tools/call", {{"name", "get_summary"}, {"arguments", QJsonObject{{"id", id}}}}),

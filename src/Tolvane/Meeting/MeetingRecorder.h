@@ -35,7 +35,7 @@ public:
     /// How many stopped meetings are still being saved.
     [[nodiscard]] int pendingFinishes() const { return m_pendingFinishes; }
     /// Whether ending the program now would cut a meeting short.
-    [[nodiscard]] bool isBusy() const { return phase() == Phase::recording || m_pendingFinishes > 0; }
+    [[nodiscard]] bool isBusy() const { return m_meeting != nullptr || m_pendingFinishes > 0; }
 
     /// The settings' language, unless the user picks another for this meeting.
     [[nodiscard]] const QString& language() const { return m_language.code(); }

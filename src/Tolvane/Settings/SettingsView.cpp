@@ -1,5 +1,7 @@
 #include "Tolvane/Settings/SettingsView.h"
 
+#include "Tolvane/Design/Kit.h"
+#include "Tolvane/Onboarding/PermissionRows.h"
 #include "Tolvane/Settings/AccountPane.h"
 #include "Tolvane/Settings/GeneralPane.h"
 #include "Tolvane/Settings/KeysPane.h"
@@ -60,7 +62,11 @@ QWidget* SettingsView::makeSection(SettingsSection section, const std::function<
     case SettingsSection::general: return new GeneralPane(m_state, onShowOnboarding);
     case SettingsSection::account: return new AccountPane(m_state);
     case SettingsSection::microphone: return new MicrophonePane(m_state);
-    case SettingsSection::permissions: return nullptr;
+    case SettingsSection::permissions: {
+        auto* permissions = new InstrumentSection("d", localized("permissions"));
+        permissions->body()->addWidget(new PermissionRows);
+        return permissions;
+    }
     case SettingsSection::recognition: return new RecognitionPane(m_state);
     case SettingsSection::styles: return new StylesPane(m_state);
     case SettingsSection::keys: return new KeysPane(m_state);

@@ -2,6 +2,7 @@
 
 #include "Tolvane/Design/GlassStyle.h"
 #include "Tolvane/Dictation/DictationController.h"
+#include "Tolvane/Meeting/MeetingRecorder.h"
 #include "Tolvane/Shell/PreviewLaunch.h"
 #include "Tolvane/Shell/StatusItem.h"
 #include "Tolvane/Shell/StatusMenu.h"
@@ -82,11 +83,34 @@ void AppDelegate::startDictation()
     m_controller = std::make_unique<DictationController>(m_state, m_overlay, m_desktop);
     connect(&m_state, &AppState::shortcutRecording, this,
             [this](bool isListening) { m_controller->hotkeys().setSuspended(isListening); });
-    connect(&m_windows, &Windows::reinsertRequested, this,
-            [this](const QString& text) { m_controller->reinsert(text, DiagnosticsScreen::dashboard); });
     m_controller->start();
+    m_windows.setDashboardActions(dashboardActions());
     if (Capabilities::isWaylandSession())
         warnOfWayland();
+}
+
+DashboardActions AppDelegate::dashboardActions()
+{
+    return {
+        .onStartMeeting =
+            [this] {
+                MeetingRecorder& recorder = m_windows.meetings();
+                if (recorder.phase() != MeetingRecorder::Phase::recording) {
+                    recorder.reset();
+                    recorder.start(DiagnosticsScreen::dashboard);
+                }
+                m_windows.showMeetingWindow();
+            },
+        .onRebuild = [this] { m_controller->rebuild(); },
+        .onShowOnboarding = {},
+        .onReinsert =
+            [this](const QString& text) {
+                m_windows.hideDashboard();
+                if (const auto app = m_desktop.workspace->lastExternal(); app && m_desktop.workspace->responds(*app))
+                    m_desktop.workspace->activate(*app);
+                m_controller->reinsert(text, DiagnosticsScreen::dashboard);
+            },
+    };
 }
 
 void AppDelegate::createStatusItem()

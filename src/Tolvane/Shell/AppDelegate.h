@@ -30,6 +30,7 @@ public:
 
 private:
     void startDictation();
+    [[nodiscard]] DashboardActions dashboardActions();
     void createStatusItem();
     void applySettings();
     void checkSetup();

@@ -1,6 +1,5 @@
 #include "Tolvane/Shell/PreviewLaunch.h"
 
-#include "Tolvane/Dashboard/Model/DashboardModel.h"
 #include "Tolvane/Design/GlassWindow.h"
 #include "Tolvane/Dictation/OverlayController.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
@@ -33,11 +32,11 @@ QWidget* showMeeting(const QString& name, Windows& windows)
 QWidget* showDashboard(AppState& state, Windows& windows)
 {
     GlassWindow& window = windows.showDashboard(PreviewData::section());
-    DashboardModel& model = windows.dashboard();
     if (PreviewData::has("--developer"))
         state.editSettings([](TolvaneSettings& settings) { settings.developerMode = true; });
     if (const auto section = PreviewData::value("--scroll"))
         state.setSettingsSection(fromRawValue<SettingsSection>(*section));
+    DashboardModel& model = windows.dashboard();
     if (PreviewData::has("--meeting"))
         model.whenLoaded([&model] {
             model.setSelected(model.notes().empty() ? std::nullopt : std::optional(model.notes().front()->id));
@@ -47,7 +46,7 @@ QWidget* showDashboard(AppState& state, Windows& windows)
     if (PreviewData::has("--import"))
         model.setImporting(true);
     if (PreviewData::has("--min-size"))
-        window.resize(1040, 660);
+        window.resize(DashboardView::smallestSize);
     return &window;
 }
 

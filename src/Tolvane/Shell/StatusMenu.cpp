@@ -79,6 +79,12 @@ void StatusMenu::addLastDictation()
 
 void StatusMenu::addCommands()
 {
+    addNumbered(1, localized("Dashboard"), Qt::CTRL | Qt::Key_D,
+                [this] { m_windows.showDashboard(DashboardSection::home); });
+    addNumbered(2, localized("History"), Qt::CTRL | Qt::Key_H,
+                [this] { m_windows.showDashboard(DashboardSection::dictations); });
+    addNumbered(3, localized("Settings"), Qt::CTRL | Qt::Key_Comma,
+                [this] { m_windows.showSettings(SettingsSection::general); });
     const bool isRecording = m_windows.meetings().phase() == MeetingRecorder::Phase::recording;
     addNumbered(4, localized(isRecording ? "Stop meeting notes" : "Meeting notes…"), Qt::CTRL | Qt::Key_M,
                 [this] { m_windows.toggleMeeting(DiagnosticsScreen::menu); });

@@ -7,7 +7,6 @@
 #include "Tolvane/State/AppState.h"
 
 #include <QApplication>
-#include <QMetaMethod>
 #include <QScreen>
 #include <QShortcut>
 
@@ -64,38 +63,27 @@ DashboardModel& Windows::dashboard()
 
 GlassWindow& Windows::showDashboard(DashboardSection section)
 {
-    dashboard().show(section);
-    dashboard().reload();
-    if (!m_dashboardWindow) {
-        const bool offersOnboarding = isSignalConnected(QMetaMethod::fromSignal(&Windows::onboardingRequested));
-        DashboardActions actions{
-            .onStartMeeting = [this] { startMeeting(); },
-            .onShowOnboarding =
-                offersOnboarding ? std::function<void()>([this] { Q_EMIT onboardingRequested(); }) : nullptr,
-            .onReinsert =
-                [this](const QString& text) {
-                    m_dashboardWindow->hide();
-                    Q_EMIT reinsertRequested(text);
-                },
-        };
+    DashboardModel& model = dashboard();
+    model.show(section);
+    model.setQuery({});
+    model.reload();
+    if (!m_dashboardWindow)
         m_dashboardWindow =
-            prepared(std::make_unique<DashboardWindow>(dashboard(), meetings(), std::move(actions)), {1180, 720});
-    }
+            prepared(std::make_unique<DashboardWindow>(model, meetings(), m_dashboardActions), {1180, 720});
     m_dashboardWindow->present();
     return *m_dashboardWindow;
 }
 
-GlassWindow& Windows::showSettings(SettingsSection section)
+void Windows::hideDashboard()
 {
-    m_state.setSettingsSection(section);
-    return showDashboard(DashboardSection::settings);
+    if (m_dashboardWindow)
+        m_dashboardWindow->hide();
 }
 
-void Windows::startMeeting()
+void Windows::showSettings(SettingsSection section)
 {
-    if (meetings().phase() != MeetingRecorder::Phase::recording)
-        meetings().startAfresh(DiagnosticsScreen::dashboard);
-    showMeetingWindow();
+    m_state.setSettingsSection(section);
+    showDashboard(DashboardSection::settings);
 }
 
 } // namespace tolvane

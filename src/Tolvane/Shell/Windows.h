@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tolvane/Dashboard/DashboardView.h"
 #include "Tolvane/State/Sections.h"
 #include "TolvaneCore/Diagnostics/Vocabulary.h"
 
@@ -29,19 +30,18 @@ public:
     void toggleMeeting(DiagnosticsScreen screen);
 
     [[nodiscard]] DashboardModel& dashboard();
+    /// What the dashboard asks of the rest of the program; until it is set, those buttons do nothing.
+    void setDashboardActions(DashboardActions actions) { m_dashboardActions = std::move(actions); }
+    /// Opens the dashboard at `section`, leaving any search.
     GlassWindow& showDashboard(DashboardSection section);
-    /// The dashboard at the settings, scrolled to `section`.
-    GlassWindow& showSettings(SettingsSection section);
+    void hideDashboard();
 
-Q_SIGNALS:
-    /// Only while something listens does the dashboard offer the setup assistant.
-    void onboardingRequested();
-    void reinsertRequested(const QString& text);
+    /// Opens the dashboard's settings at `section`.
+    void showSettings(SettingsSection section);
 
 private:
-    void startMeeting();
-
     AppState& m_state;
+    DashboardActions m_dashboardActions;
 
     // The models come before the windows, which refer to them.
     std::unique_ptr<MeetingRecorder> m_meetings;

@@ -154,6 +154,8 @@ TEST_F(SettingsViewTest, DeveloperSectionsShowOnlyInDeveloperMode)
     EXPECT_FALSE(shows("recognition"));
     EXPECT_FALSE(shows("styles"));
     EXPECT_TRUE(shows("keys"));
+    EXPECT_THAT(Widgets::texts(Widgets::find(window, "permissions")),
+                IsSupersetOf({"Microphone", "Accessibility", "Input Monitoring"}));
     state.editSettings([](TolvaneSettings& settings) { settings.developerMode = true; });
     EXPECT_TRUE(shows("recognition"));
     EXPECT_TRUE(shows("styles"));

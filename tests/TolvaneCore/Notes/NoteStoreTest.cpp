@@ -36,6 +36,19 @@ TEST_F(NoteStoreTest, KeepsTheFileFormatThatBothProgramsRelyOn)
     store.save(note);
     EXPECT_EQ(Json::parse(Files::read(file)).toObject().keys(),
               (QStringList{"createdAt", "duration", "id", "kind", "segments", "title"}));
+
+    // Null reads as absent, and what a later version adds is dropped when this one writes the note again.
+    QJsonObject later = Json::parse(Files::read(file)).toObject();
+    later.insert("summary", QJsonValue::Null);
+    later.insert("pinned", true);
+    Files::write(file, Json::serialize(later));
+    EXPECT_EQ(store.setTitle(note.id, "Call"), (NoteUpdate{saved, note}));
+    EXPECT_FALSE(Json::parse(Files::read(file)).toObject().contains("pinned"));
+
+    // Only whole seconds are kept.
+    note.createdAt = note.createdAt.addMSecs(500);
+    store.save(note);
+    EXPECT_EQ(store.note(note.id)->createdAt, note.createdAt.addMSecs(-500));
 }
 
 TEST_F(NoteStoreTest, ListsReadableJsonFilesNewestFirst)

@@ -112,15 +112,15 @@ TEST(ShippedWords, APlainLetterStandsForOneWithAMarkButNotTheReverse)
 TEST(LanguageGuess, FollowsTheWordsAndForgets)
 {
     LanguageGuess guess;
-    guess.observe(400, std::nullopt);
-    guess.observe(500, 300);
+    guess.observe("și", 400, std::nullopt);
+    guess.observe("de", 500, 300);
     EXPECT_FLOAT_EQ(guess.logOdds, 4);
-    guess.observe(std::nullopt, std::nullopt);
-    guess.observe(300, 400);
+    guess.observe("xq", std::nullopt, std::nullopt);
+    guess.observe("are", 300, 400);
     EXPECT_FLOAT_EQ(guess.logOdds, 1.56F);
 
     for (int word = 0; word < 20; ++word)
-        guess.observe(std::nullopt, 400);
+        guess.observe("the", std::nullopt, 400);
     EXPECT_EQ(guess.logOdds, -8);
     EXPECT_NEAR(guess.romanian(), 0.00034, 0.00001);
 }

@@ -23,7 +23,7 @@ float LanguageGuess::romanian() const
     return 1 / (1 + std::exp(-logOdds));
 }
 
-void LanguageGuess::observe(std::optional<Zipf> ro, std::optional<Zipf> en)
+void LanguageGuess::observe(const QString&, std::optional<Zipf> ro, std::optional<Zipf> en)
 {
     constexpr float fading = 0.8F;
     constexpr float limit = 8;

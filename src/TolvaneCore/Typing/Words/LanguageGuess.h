@@ -12,8 +12,8 @@ struct LanguageGuess {
     /// The probability of Romanian.
     [[nodiscard]] float romanian() const;
 
-    /// Takes in a finished word by its frequency in each lexicon.
-    void observe(std::optional<Zipf> ro, std::optional<Zipf> en);
+    /// Takes in a finished word. Only its frequency in each lexicon counts, not its spelling.
+    void observe(const QString& word, std::optional<Zipf> ro, std::optional<Zipf> en);
 
     bool operator==(const LanguageGuess&) const = default;
 };
