@@ -53,8 +53,7 @@ void AccessibleProgram::awaitShowing(const QString& name) const
 void AccessibleProgram::click(const QString& name) const
 {
     const QPoint centre = extents(name).center();
-    outputOf("xdotool",
-             {"mousemove", "--sync", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
+    outputOf("xdotool", {"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
 }
 
 QRect AccessibleProgram::extents(const QString& name) const
