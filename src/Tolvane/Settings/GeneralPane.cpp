@@ -54,7 +54,6 @@ GeneralPane::GeneralPane(AppState& state, std::function<void()> onShowOnboarding
       m_reports(settingSwitch(state, m_problem, localized("Send error reports"), &TolvaneSettings::sendErrorReports)),
       m_handsFree(new Stepper(localized("Hands-free limit"), shortestHandsFree, longestHandsFree, 1,
                               [](int minutes) { return localized("%1 min").arg(minutes); })),
-      m_developer(settingSwitch(state, m_problem, localized("Developer mode"), &TolvaneSettings::developerMode)),
       m_today(new Label), m_month(new Label), m_allTime(new Label)
 {
     m_sameShortcuts->setContentsMargins(16, 0, 16, 10);
@@ -95,11 +94,11 @@ GeneralPane::GeneralPane(AppState& state, std::function<void()> onShowOnboarding
             localized("Setup assistant"), open,
             {.hint = localized("The first steps again: permissions, microphone, keys."), .showDivider = true}));
     }
-    if (state.developerToolsUnlocked)
+    if (state.developerToolsUnlocked) {
+        m_developer = settingSwitch(state, m_problem, localized("Developer mode"), &TolvaneSettings::developerMode);
         rows->addWidget(new InstrumentRow(localized("Developer mode"), m_developer,
                                           {.hint = localized("Shows recognition, styles and costs.")}));
-    else
-        m_developer->hide();
+    }
     rows->addWidget(m_problem);
 
     connect(&state, &AppState::settingsChanged, this, &GeneralPane::showSettings);
@@ -168,7 +167,8 @@ void GeneralPane::showSettings()
                                        : QString());
     m_learn->setChecked(settings.learnFromCorrections);
     m_reports->setChecked(settings.sendErrorReports);
-    m_developer->setChecked(settings.developerMode);
+    if (m_developer)
+        m_developer->setChecked(settings.developerMode);
     m_handsFree->setValue(static_cast<int>(Numbers::toInteger(settings.handsFreeMaxSeconds / 1s)) / minute);
     showLanguages();
     showStatistics();

@@ -39,7 +39,8 @@ private:
     HardwareSwitch* m_learn;
     HardwareSwitch* m_reports;
     Stepper* m_handsFree;
-    HardwareSwitch* m_developer;
+    /// Only while developer tools are unlocked.
+    HardwareSwitch* m_developer = nullptr;
     Label* m_today;
     Label* m_month;
     Label* m_allTime;

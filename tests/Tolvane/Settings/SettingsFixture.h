@@ -64,10 +64,11 @@ protected:
     StandIns services;
     TestClock clock;
     AppState state{clock};
-    QWidget window;
-    SettingsView* view = new SettingsView(state, [this] { ++onboardingRequests; });
+    // Before the window, whose recorders tell of their end as they go.
     std::vector<bool> recording;
     int onboardingRequests = 0;
+    QWidget window;
+    SettingsView* view = new SettingsView(state, [this] { ++onboardingRequests; });
 };
 
 } // namespace tolvane
