@@ -1,6 +1,8 @@
 #include "SettingsFixture.h"
+#include "Tolvane/Settings/GeneralPane.h"
 #include "Tolvane/Settings/ShortcutRecorder.h"
 #include "Tolvane/State/AccountUsageModel.h"
+#include "TolvaneCore/Storage/UserDefaults.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Diagnostics/RecordedDiagnostics.h"
 
@@ -137,6 +139,25 @@ TEST_F(SettingsViewTest, SwitchesAndTheHandsFreeLimitAreStored)
     EXPECT_EQ(onboardingRequests, 1);
 }
 
+TEST(GeneralPane, OffersDeveloperModeOnlyOnceUnlocked)
+{
+    const auto offers = [] {
+        AppState state;
+        GeneralPane pane(state, {});
+        Widgets::show(pane);
+        const bool shown = Widgets::shows(pane, "Developer mode");
+        if (shown) {
+            Widgets::click(pane, "Developer mode");
+            EXPECT_TRUE(TolvaneSettings::load().developerMode);
+        }
+        stopBackgroundWork(30s);
+        return shown;
+    };
+    EXPECT_FALSE(offers());
+    userDefaults().setValue("developerTools", true);
+    EXPECT_TRUE(offers());
+}
+
 TEST_F(SettingsViewTest, WordsAndTimeSavedAreCountedByPeriod)
 {
     state.usage->recordDictation(400, 60s, clock.now());
@@ -173,6 +194,23 @@ TEST_F(SettingsViewTest, ARequestedSectionIsScrolledToAndCleared)
     state.setSettingsSection(SettingsSection::general);
     EXPECT_EQ(state.settingsSection(), std::nullopt);
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(SettingsViewTest, TheMicrophoneIsChosenAmongThoseThatComeAndGo)
+{
+    open();
+    auto& picker = Widgets::find<Picker>(window, "Microphone");
+    EXPECT_EQ(picker.currentText(), "System default");
+    keyring.desktop.startSound();
+    ASSERT_TRUE(waitFor([&] { return picker.findText("Microphone") >= 0; }));
+    Widgets::pick(window, "Microphone", "Microphone");
+    EXPECT_EQ(TolvaneSettings::load().microphoneUID, PrivateDesktop::microphone);
+
+    keyring.desktop.stopSound();
+    ASSERT_TRUE(waitFor([&] { return picker.findText("Microphone") < 0; }));
+    EXPECT_EQ(picker.currentText(), "microphone (not connected)");
+    Widgets::pick(window, "Microphone", "System default");
+    EXPECT_EQ(TolvaneSettings::load().microphoneUID, std::nullopt);
 }
 
 TEST_F(SettingsViewTest, KeysAreStoredMaskedAndTheModeSwitched)
