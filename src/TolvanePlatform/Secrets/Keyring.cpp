@@ -44,9 +44,10 @@ Attributes attributesOf(const Item& item)
     return attributes;
 }
 
-std::vector<StoredItem> findUnlocked(const Service& service, const Item& item)
+/// Locked items are found too; `unlocking` asks the keyring to unlock them first.
+std::vector<StoredItem> find(const Service& service, const Item& item, bool unlocking = true)
 {
-    constexpr auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
+    const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | (unlocking ? SECRET_SEARCH_UNLOCK : 0));
     const Owned<GList, g_list_free> list(
         call(secret_service_search_sync, service.get(), nullptr, attributesOf(item).get(), flags));
     std::vector<StoredItem> items;
@@ -60,7 +61,7 @@ std::vector<StoredItem> findUnlocked(const Service& service, const Item& item)
 std::optional<QByteArray> read(const Item& item)
 {
     const Service service = connect();
-    const auto items = findUnlocked(service, item);
+    const auto items = find(service, item);
     if (items.empty())
         return std::nullopt;
     require(call(secret_item_load_secret_sync, items.front().get()));
@@ -75,7 +76,7 @@ void write(const Item& item, const QByteArray& secret)
 {
     const Service service = connect();
     const Value value(secret_value_new(secret.constData(), secret.size(), "text/plain"));
-    const auto items = findUnlocked(service, item);
+    const auto items = find(service, item);
     for (const StoredItem& stored : items)
         require(call(secret_item_set_secret_sync, stored.get(), value.get()));
     if (items.empty()) {
@@ -88,8 +89,11 @@ void write(const Item& item, const QByteArray& secret)
 void remove(const Item& item)
 {
     const Service service = connect();
-    for (const StoredItem& stored : findUnlocked(service, item))
+    for (const StoredItem& stored : find(service, item))
         require(call(secret_item_delete_sync, stored.get()));
+    // Some keyrings ask before they delete, and one that was told no may still report success.
+    if (!find(service, item, false).empty())
+        throw KeyringError("The keyring kept the item");
 }
 
 } // namespace tolvane::Keyring

@@ -71,9 +71,25 @@ TEST_F(KeychainKeyStoreTest, AFailedChangeIsReportedAndKeepsTheWorkingKey)
     EXPECT_FALSE(store.set(std::nullopt, groq));
     EXPECT_FALSE(store.refresh());
     EXPECT_EQ(store.key(groq), "working");
+    EXPECT_EQ(KeychainKeyStore("com.tolvane.mac").key(groq), std::nullopt);
 
     desktop.startKeyring();
     EXPECT_EQ(KeychainKeyStore("com.tolvane.mac").key(groq), "working");
+}
+
+TEST_F(KeychainKeyStoreTest, ALockedKeyringRefusesChangesAndKeepsTheItem)
+{
+    ASSERT_TRUE(store.set("working", groq));
+    // No prompt can unlock it here, so every change is refused.
+    outputOf("dbus-send",
+             {"--session", "--print-reply", "--dest=org.freedesktop.secrets", "/org/freedesktop/secrets",
+              "org.freedesktop.Secret.Service.Lock", "array:objpath:/org/freedesktop/secrets/collection/login"});
+
+    EXPECT_FALSE(store.set(std::nullopt, groq));
+    EXPECT_FALSE(store.set("other", groq));
+    EXPECT_FALSE(store.set("new", anthropic));
+    EXPECT_EQ(store.key(groq), "working");
+    EXPECT_EQ(outputOf("secret-tool", {"search", "--all", "account", "GROQ_API_KEY"}).count("GROQ_API_KEY"), 1);
 }
 
 TEST_F(KeychainKeyStoreTest, MigrationMovesOnlyTheKeysWeLack)

@@ -1,8 +1,16 @@
 #include "support/Base/TestClock.h"
 
+#include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Base/Cancellation.h"
 
 namespace tolvane {
+
+TestClock::~TestClock()
+{
+    // A test ends here, and work it started in the background holds this clock by reference.
+    constexpr Seconds patience = 30s;
+    stopBackgroundWork(patience);
+}
 
 void TestClock::advance(Seconds duration)
 {

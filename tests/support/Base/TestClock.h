@@ -20,6 +20,8 @@ public:
     };
 
     explicit TestClock(Sleep sleep = Sleep::skips) : m_sleep(sleep) {}
+    /// Waits for the background work that may still be reading the time, which nobody else waits for.
+    ~TestClock() override;
 
     /// Moves time on, and makes the calls that fall due, in order, on this thread.
     void advance(Seconds duration);
