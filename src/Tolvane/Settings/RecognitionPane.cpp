@@ -116,10 +116,10 @@ void RecognitionPane::addPriceRow(QVBoxLayout* rows, const QString& title,
     for (const auto& [name, price] : prices) {
         if (prices.size() > 1)
             append(fields, new Label(name, Fonts::system(12), Tone::muted));
-        append(fields,
-               priceField(
-                   prices.size() > 1 ? title + ": " + name : title, [price](const Prices& all) { return all.*price; },
-                   [price](Prices& all, double value) { all.*price = value; }));
+        append(fields, priceField(
+                           prices.size() > 1 ? title + ": " + name : title,
+                           [price = price](const Prices& all) { return all.*price; },
+                           [price = price](Prices& all, double value) { all.*price = value; }));
     }
     rows->addWidget(new InstrumentRow(title, boxed(fields), {.showDivider = true}));
 }
@@ -134,13 +134,14 @@ void RecognitionPane::addModelPriceRow(QVBoxLayout* rows, const QString& model)
     auto* fields = hstack({}, 8);
     for (const auto& [part, field] : parts) {
         append(fields, new Label(localized(part), Fonts::system(12), Tone::muted));
-        append(fields, priceField(
-                           model + u' ' + localized(part),
-                           [model, field](const Prices& prices) {
-                               const auto price = prices.models.find(model);
-                               return price == prices.models.end() ? 0.0 : price->second.*field;
-                           },
-                           [model, field](Prices& prices, double value) { prices.models[model].*field = value; }));
+        append(fields,
+               priceField(
+                   model + u' ' + localized(part),
+                   [model, field = field](const Prices& prices) {
+                       const auto price = prices.models.find(model);
+                       return price == prices.models.end() ? 0.0 : price->second.*field;
+                   },
+                   [model, field = field](Prices& prices, double value) { prices.models[model].*field = value; }));
     }
     rows->addWidget(new InstrumentRow(
         model, boxed(fields), {.hint = localized("$ per million tokens"), .showDivider = true, .stacked = true}));

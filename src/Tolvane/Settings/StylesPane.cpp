@@ -96,10 +96,12 @@ void StylesPane::showStyles()
     for (const auto& [application, style] : styles.bundleStyles) {
         m_applications->addWidget(entryRow(
             application, style,
-            [this, application](DictationStyle chosen) {
+            [this, application = application](DictationStyle chosen) {
                 edit([&](AppStyleConfig& config) { config.bundleStyles[application] = chosen; });
             },
-            [this, application] { edit([&](AppStyleConfig& config) { config.bundleStyles.erase(application); }); }));
+            [this, application = application] {
+                edit([&](AppStyleConfig& config) { config.bundleStyles.erase(application); });
+            }));
     }
     clearLayout(m_rules);
     for (std::size_t i = 0; i < styles.browserTitleRules.size(); ++i) {
