@@ -1,4 +1,5 @@
 #include "TolvaneCore/Services/AnthropicClient.h"
+#include "TolvaneCore/Storage/Json.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "bench/support/Figures/Figures.h"
 #include "support/Base/Sandbox.h"
@@ -13,15 +14,49 @@
 namespace tolvane {
 namespace {
 
-/// The stand-in's own time is counted too, so the client adds less than this.
+/// The stand-in's own time is what a bare client waits for the same exchange: it compresses its answer, which costs
+/// more than our side of the call does.
 void requestOnAWarmConnection(benchmark::State& state)
 {
     const StandIns services;
     AnthropicClient client(AnthropicStandIn::key, std::nullopt);
     const QString system(4000, u's');
     const auto ask = [&] { client.complete(system, "Salut", "claude-haiku-4-5", 256, 30s, {}); };
+
+    httplib::Client bare(services.anthropic.url().host().toStdString(), services.anthropic.url().port());
+    bare.set_keep_alive(true);
+    bare.set_tcp_nodelay(true);
+    bare.set_decompress(false);
+    const httplib::Headers headers{
+        {"x-api-key", AnthropicStandIn::key}, {"anthropic-version", "2023-06-01"}, {"Accept-Encoding", "br, gzip"}};
+    const std::string body =
+        Json::serialize(QJsonObject{
+                            {"model", "claude-haiku-4-5"},
+                            {"max_tokens", 256},
+                            {"system", QJsonArray{QJsonObject{{"type", "text"},
+                                                              {"text", system},
+                                                              {"cache_control", QJsonObject{{"type", "ephemeral"}}}}}},
+                            {"messages", QJsonArray{QJsonObject{{"role", "user"}, {"content", "Salut"}}}},
+                        })
+            .toStdString();
+    const auto askBarely = [&] {
+        const auto answer = bare.Post("/v1/messages", headers, body, "application/json");
+        if (!answer || answer->status != 200)
+            throw std::runtime_error("The bare client was refused");
+    };
+
     ask();
-    reportFigure("Language-model call on a warm connection, median", percentile(timeIterations(state, ask), 50), "ms",
+    askBarely();
+    // In turns, so that both meet the same load on the machine.
+    std::vector<double> standIns;
+    std::vector<double> added;
+    while (state.KeepRunning()) {
+        const double ours = millisecondsOf(ask);
+        standIns.push_back(millisecondsOf(askBarely));
+        added.push_back(ours - standIns.back());
+    }
+    reportFigure("Stand-in's own answer to a language-model call, median", percentile(standIns, 50), "ms");
+    reportFigure("Time a language-model call on a warm connection adds to that, median", percentile(added, 50), "ms",
                  atMost(2));
 }
 BENCHMARK(requestOnAWarmConnection)->Iterations(300);

@@ -1,7 +1,10 @@
 #include "Tolvane/Shell/QuitFlow.h"
 
+#include "Tolvane/Dashboard/Model/DashboardModel.h"
+#include "Tolvane/Design/Alert.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
 #include "Tolvane/Shell/Windows.h"
+#include "TolvanePlatform/Base/Localized.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +19,20 @@ void QuitFlow::request()
 {
     if (std::exchange(m_isUnderWay, true))
         return;
-    finishMeetings();
+    if (!m_windows.dashboard().episodes().isBusy()) {
+        stopImports();
+        return;
+    }
+    Alert{localized("An episode is still importing"),
+          localized("Quitting now loses this import."),
+          {{localized("Keep working"), Alert::Role::cancel, [this] { m_isUnderWay = false; }},
+           {localized("Quit"), Alert::Role::destructive, [this] { stopImports(); }}}}
+        .show(nullptr);
+}
+
+void QuitFlow::stopImports()
+{
+    m_windows.dashboard().episodes().stopForQuit([this] { finishMeetings(); });
 }
 
 void QuitFlow::finishMeetings()

@@ -6,8 +6,8 @@ namespace tolvane {
 
 class Windows;
 
-/// Answers a request to quit, once nothing would be lost by it. Final transcripts are not waited for: their jobs
-/// are on disk.
+/// Answers a request to quit, once nothing would be lost by it. An import under way is lost, so the user is asked
+/// first. Final transcripts are not waited for: their jobs are on disk.
 class QuitFlow : public QObject {
     Q_OBJECT
 
@@ -25,6 +25,7 @@ Q_SIGNALS:
     void granted();
 
 private:
+    void stopImports();
     void finishMeetings();
 
     Windows& m_windows;

@@ -40,6 +40,13 @@ MeetingRecorder& Windows::meetings()
     return *m_meetings;
 }
 
+DashboardModel& Windows::dashboard()
+{
+    if (!m_dashboard)
+        m_dashboard = std::make_unique<DashboardModel>(m_state);
+    return *m_dashboard;
+}
+
 GlassWindow& Windows::showMeetingWindow()
 {
     if (!m_meetingWindow)
@@ -52,13 +59,6 @@ void Windows::toggleMeeting(DiagnosticsScreen screen)
 {
     meetings().toggle(screen);
     showMeetingWindow();
-}
-
-DashboardModel& Windows::dashboard()
-{
-    if (!m_dashboard)
-        m_dashboard = std::make_unique<DashboardModel>(m_state);
-    return *m_dashboard;
 }
 
 GlassWindow& Windows::showDashboard(DashboardSection section)

@@ -66,6 +66,28 @@ TEST_F(AnthropicClientTest, LearnsTheThinkingTypeThatTheServiceAsksFor)
     for (const Received& request : services.anthropic.requests())
         sent.append(request.json().value("thinking")["type"].toString());
     EXPECT_EQ(sent.join(u' '), "disabled between_tools between_tools between_tools");
+
+    // A model that is sent no thinking field, and a refusal that is not inside a JSON string.
+    const QString newer = model + "-4-5";
+    services.anthropic.script("POST", {400, R"(Please send "thinking": {"type": "adaptive"} instead)"});
+    EXPECT_EQ(ask(newer).text, "Salut");
+    const auto retried = services.anthropic.requests();
+    EXPECT_FALSE(retried.at(4).json().contains("thinking"));
+    EXPECT_EQ(retried.at(5).json().value("thinking"), QJsonObject({{"type", "adaptive"}}));
+}
+
+TEST_F(AnthropicClientTest, TheRetryGetsOnlyTheTimeThatIsLeft)
+{
+    services.anthropic.script("POST", Reply::stall(Reply::error(400, R"(send "thinking": {"type": "enabled"})")));
+    services.anthropic.script("POST", Reply::stall());
+    Running call([&](const std::stop_token&) { return ask("claude-" + QUuid::createUuid().toString(), 5s); });
+
+    ASSERT_TRUE(waitFor([&] { return services.anthropic.requests().size() == 1; }));
+    clock.advance(4s);
+    services.anthropic.release();
+    ASSERT_TRUE(waitFor([&] { return services.anthropic.requests().size() == 2; }));
+    clock.advance(1.05s);
+    EXPECT_EQ(thrownBy<LLMError>([&] { call.take(); }), LLMError::timeout());
 }
 
 TEST_F(AnthropicClientTest, UnusableAnswersFail)

@@ -90,6 +90,17 @@ TEST_F(AssemblyAISessionTest, TheAccountsTokenAndTheTermsTravelInTheAddress)
     EXPECT_FALSE(connection.query.toString().contains(u'+'));
 }
 
+TEST(AssemblyAIProviderTest, TheAddressNamesNoLanguagesAndTermsWhenThereAreNone)
+{
+    const QUrl endpoint("wss://live.invalid/v3/ws");
+    const auto query = [&](const QStringList& languages) {
+        return AssemblyAIProvider::connectionURL(endpoint, "m", {.sampleRate = 8000, .languageCodes = languages})
+            .query(QUrl::FullyEncoded);
+    };
+    EXPECT_EQ(query({}), "speech_model=m&sample_rate=8000&encoding=pcm_s16le");
+    EXPECT_EQ(query({"xx"}), query({}));
+}
+
 TEST_F(AssemblyAISessionTest, TurnsJoinInOrderAndAnUnfinishedOneIsWaitedFor)
 {
     live.setManner(Manner::onlyBegins);

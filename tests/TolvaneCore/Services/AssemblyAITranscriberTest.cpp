@@ -110,6 +110,8 @@ TEST_F(AssemblyAITranscriberTest, ARestartUploadsNothingAgain)
 
 TEST_F(AssemblyAITranscriberTest, AMemoryThatLeadsNowhereCostsOneUpload)
 {
+    // The service forgets old jobs, and says so in either of two ways.
+    service.script("GET /v2/transcript/expired", {404});
     for (const char* id : {"expired", "../upload?x=%2F", "..", " \n"}) {
         memory->remember(id);
         Files::write(memory->statusFile, "[]");
@@ -130,6 +132,7 @@ TEST_F(AssemblyAITranscriberTest, UnusableAnswersFailAndLeaveNothingToResume)
         {"POST /v2/transcript", {500, "<html>"}, "said: HTTP 500"},
         {"POST /v2/transcript", Reply::json({{"id", ".."}}), "said: no transcript id"},
         {"GET", Reply::error(400, "transcript id not found"), "said: transcript id not found"},
+        {"GET", {404}, "said: HTTP 404"},
         {"GET", Reply::json({{"status", "error"}, {"error", "no audio"}}), "said: no audio"},
     };
     for (const auto& [request, reply, expected] : cases) {

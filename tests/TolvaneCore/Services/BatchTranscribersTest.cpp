@@ -162,10 +162,13 @@ TEST_F(SonioxTranscriberTest, DeletesTheAudioHoweverTheJobFails)
     services.soniox.script("GET", Reply::json({{"status", "error"}, {"error_message", "too quiet"}}));
     EXPECT_THAT(failureOf([&] { transcribe(); }), HasText("Server: Soniox: too quiet"));
 
+    services.soniox.script("GET", {200, "{\"status\": \"comp"});
+    EXPECT_THAT(failureOf([&] { transcribe(); }), HasText("sys.cocoa"));
+
     services.soniox.script("GET", Reply::json({}), HttpStandIn::always);
     EXPECT_THAT(failureOf([&] { transcribe(); }), HasText("stt.connect_timeout"));
     EXPECT_GT(clock.uptime(), 30s);
-    EXPECT_TRUE(deletes("files/file-1", 3));
+    EXPECT_TRUE(deletes("files/file-1", 4));
 }
 
 TEST(WERTest, CountsWordEdits)

@@ -17,6 +17,12 @@ QString turn(int order, const QString& text, bool isFinal)
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }
 
+bool isWellFormed(const QString& path, const QUrlQuery& query)
+{
+    return path == u"/v3/ws" && query.queryItemValue("encoding") == u"pcm_s16le" &&
+           query.queryItemValue("sample_rate").toInt() > 0 && !query.queryItemValue("speech_model").isEmpty();
+}
+
 } // namespace
 
 AssemblyAILiveStandIn::AssemblyAILiveStandIn() : m_server(new QWebSocketServer({}, QWebSocketServer::NonSecureMode))
@@ -62,7 +68,7 @@ void AssemblyAILiveStandIn::accept(QWebSocket* socket)
     const Manner manner = m_manner.get();
     if (take.authorization != AssemblyAIStandIn::key && take.query.queryItemValue("token", QUrl::FullyDecoded) != token)
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Invalid API key");
-    else if (socket->requestUrl().path() != u"/v3/ws" || take.query.queryItemValue("encoding") != u"pcm_s16le")
+    else if (!isWellFormed(socket->requestUrl().path(), take.query))
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Invalid request");
     else if (manner == Manner::drops)
         socket->abort();

@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <memory>
+
 namespace tolvane {
 
 /// What a stand-in got.
@@ -36,15 +38,17 @@ struct Received {
 struct Reply {
     enum class Manner {
         answers,
-        stalls,   ///< Says nothing until `release`, and then answers as usual.
-        drops,    ///< Hangs up without a word.
-        breaksOff ///< Hangs up halfway through the body.
+        stalls,    ///< Says nothing until `release`, and then answers as usual, or with `afterStall`.
+        drops,     ///< Hangs up without a word.
+        breaksOff, ///< Hangs up halfway through the body.
+        streams    ///< Sends the body again and again, with no length, until the other side hangs up.
     };
 
     int status = 200;
     QByteArray body;
     HttpHeaders headers;
     Manner manner = Manner::answers;
+    std::shared_ptr<const Reply> afterStall;
 
     [[nodiscard]] static Reply json(const QJsonObject& object, int status = 200);
     /// With the body {"error": code}.
@@ -54,6 +58,10 @@ struct Reply {
         return {status, {}, {{"Location", to.toString()}}};
     }
     [[nodiscard]] static Reply stall() { return {.manner = Manner::stalls}; }
+    [[nodiscard]] static Reply stall(Reply then)
+    {
+        return {.manner = Manner::stalls, .afterStall = std::make_shared<const Reply>(std::move(then))};
+    }
     [[nodiscard]] static Reply drop() { return {.manner = Manner::drops}; }
 };
 

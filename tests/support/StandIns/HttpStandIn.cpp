@@ -55,6 +55,15 @@ void write(const Reply& reply, httplib::Response& response)
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers)
         response.set_header(name.toStdString(), value.toStdString());
+    if (reply.manner == Reply::Manner::streams) {
+        const auto writeForever = [body = reply.body](std::size_t, httplib::DataSink& sink) {
+            return sink.write(body.constData(), static_cast<std::size_t>(body.size()));
+        };
+        const std::string type = response.has_header("Content-Type") ? response.get_header_value("Content-Type")
+                                                                     : "application/octet-stream";
+        response.set_chunked_content_provider(type, writeForever);
+        return;
+    }
     if (reply.manner != Reply::Manner::breaksOff) {
         response.body = reply.body.toStdString();
         return;
@@ -163,7 +172,10 @@ Reply HttpStandIn::handle(const Received& request)
         --script->timesLeft;
         if (script->reply.manner != Reply::Manner::stalls)
             return script->reply;
+        const auto then = script->reply.afterStall;
         m_released.wait(lock, [this, before = m_releases] { return m_stopped || m_releases > before; });
+        if (then && !m_stopped)
+            return *then;
     }
     if (m_stopped)
         return Reply::drop();

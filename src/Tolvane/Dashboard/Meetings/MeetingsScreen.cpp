@@ -1,6 +1,8 @@
 #include "Tolvane/Dashboard/Meetings/MeetingsScreen.h"
 
 #include "Tolvane/Dashboard/Meetings/AssistantSheet.h"
+#include "Tolvane/Dashboard/Meetings/EpisodeRows.h"
+#include "Tolvane/Dashboard/Meetings/ImportEpisodeWindow.h"
 #include "Tolvane/Dashboard/Meetings/MeetingScreen.h"
 
 namespace tolvane {
@@ -15,6 +17,7 @@ MeetingsScreen::MeetingsScreen(DashboardModel& model)
     setLayout(vstack({m_overview}));
     connect(&model, &DashboardModel::notesChanged, this, &MeetingsScreen::showNotes);
     connect(&model, &DashboardModel::selectedChanged, this, &MeetingsScreen::showSelection);
+    connect(&model, &DashboardModel::importingChanged, this, &MeetingsScreen::showImportSheet);
     showNotes();
 }
 
@@ -23,8 +26,12 @@ QWidget* MeetingsScreen::makeOverview()
     auto* connectAssistant = new Button(localized("Connect an assistant"), ButtonStyle::standard,
                                         [this] { (new AssistantSheet(this))->present(); });
     connectAssistant->setSymbol(Symbol::sparkles);
+    auto* importEpisode =
+        new Button(localized("Import episode"), ButtonStyle::standard, [this] { m_model.setImporting(true); });
+    importEpisode->setSymbol(Symbol::arrowDown);
     return boxed(scrollingPage({
-        hstack({pageTitle(localized("Meetings")), Stretch{}, connectAssistant}),
+        hstack({pageTitle(localized("Meetings")), Stretch{}, importEpisode, connectAssistant}),
+        new EpisodeRows(m_model),
         m_list,
         m_empty,
     }));
@@ -37,6 +44,15 @@ void MeetingsScreen::showNotes()
     m_list->setHidden(notes.empty());
     m_empty->setHidden(!notes.empty() || !m_model.isLoaded());
     showSelection();
+}
+
+void MeetingsScreen::showImportSheet()
+{
+    if (!m_model.importing() || m_importSheet)
+        return;
+    m_importSheet = new ImportEpisodeWindow(this, m_model);
+    connect(m_importSheet, &Sheet::dismissed, this, [this] { m_model.setImporting(false); });
+    m_importSheet->present();
 }
 
 void MeetingsScreen::showSelection()

@@ -79,6 +79,14 @@ void DashboardModel::setImporting(bool importing)
         Q_EMIT importingChanged();
 }
 
+EpisodeQueue& DashboardModel::episodes()
+{
+    // A saved import raises the notes counter, and that reloads the notes.
+    if (!m_episodes)
+        m_episodes = std::make_unique<EpisodeQueue>(state, nullptr);
+    return *m_episodes;
+}
+
 SharedNote DashboardModel::note(const QUuid& id) const
 {
     const auto found = std::ranges::find(m_notes, id, &SavedNote::id);

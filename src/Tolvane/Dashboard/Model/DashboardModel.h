@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tolvane/Dashboard/Model/EpisodeQueue.h"
 #include "Tolvane/Dashboard/Model/NoteLibrary.h"
 #include "Tolvane/State/AppState.h"
 #include "Tolvane/State/Sections.h"
@@ -42,6 +43,8 @@ public:
     /// Whether the meetings page shows the import sheet.
     [[nodiscard]] bool importing() const { return m_importing; }
     void setImporting(bool importing);
+    /// The imports of recordings, made when first asked for.
+    [[nodiscard]] EpisodeQueue& episodes();
 
     /// The meetings and recordings, newest first.
     [[nodiscard]] const SharedNotes& notes() const { return m_notes; }
@@ -117,6 +120,7 @@ private:
     std::map<QUuid, QString> m_regenerationFailures;
     std::set<QUuid> m_retrying;
     NoteLibrary m_library;
+    std::unique_ptr<EpisodeQueue> m_episodes;
 };
 
 } // namespace tolvane
