@@ -1,4 +1,5 @@
 #include "TolvaneAEC/WebRTCEchoCanceller.h"
+#include "TolvaneCore/Audio/ADTS.h"
 #include "TolvaneCore/Audio/AudioCapture.h"
 #include "TolvaneCore/Audio/AudioCompressor.h"
 #include "TolvaneCore/Audio/AudioFileStream.h"
@@ -34,8 +35,7 @@ QString track(const QString& name, const QByteArray& loop, Seconds length)
 }
 
 /// Times `work` on three minutes of sound and on three hours, and compares the memory they take.
-void reportLongWork(const QString& name, double leastSpeed,
-                    const std::function<std::function<void()>(Seconds)>& prepare)
+void reportLongWork(const QString& name, Target speed, const std::function<std::function<void()>(Seconds)>& prepare)
 {
     const auto run = [&](Seconds length) {
         const auto work = prepare(length);
@@ -44,8 +44,8 @@ void reportLongWork(const QString& name, double leastSpeed,
         return std::pair(length / 1ms / milliseconds, peakMemory());
     };
     const double shortPeak = run(3min).second;
-    const auto [speed, longPeak] = run(3h);
-    reportFigure(name + ", three hours", speed, "x real time", atLeast(leastSpeed));
+    const auto [measured, longPeak] = run(3h);
+    reportFigure(name + ", three hours", measured, "x real time", speed);
     reportFigure(name + ", peak memory over that for three minutes", longPeak - shortPeak, "MB", atMost(20));
 }
 
@@ -72,7 +72,7 @@ void echoCleaning(benchmark::State& state)
     const QByteArray call = speechLoop();
     const QByteArray echo = Sounds::mix(Sounds::silence(loopLength), Sounds::silence(100ms) + call, 0.5);
     for ([[maybe_unused]] auto iteration : state) {
-        reportLongWork("Echo cleaning", 100, [&](Seconds length) {
+        reportLongWork("Echo cleaning", atLeast(100), [&](Seconds length) {
             return [near = track("me", echo, length), far = track("them", call, length)] {
                 (void)MeetingEchoCleaner::clean(near, 0s, far, 0s, scratchPath("clean.m4a"), WebRTCEchoCanceller(), {});
             };
@@ -84,7 +84,7 @@ BENCHMARK(echoCleaning)->Iterations(1);
 void compression(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
-        reportLongWork("Compression", 200, [](Seconds length) {
+        reportLongWork("Compression", atLeast(200), [](Seconds length) {
             return [source = track("episode", speechLoop(), length)] {
                 (void)AudioCompressor::compress(source, scratchPath("work"), 3h, AudioCompressor::uploadLimitBytes, {});
             };
@@ -92,6 +92,26 @@ void compression(benchmark::State& state)
     }
 }
 BENCHMARK(compression)->Iterations(1);
+
+/// A meeting's track as it is joined after the meeting: pieces of five minutes.
+void joining(benchmark::State& state)
+{
+    constexpr Seconds pieceLength = 300s;
+    const QByteArray piece = Files::read(track("piece", speechLoop(), pieceLength));
+    for ([[maybe_unused]] auto iteration : state) {
+        reportLongWork("Joining a track's pieces", {}, [&](Seconds length) {
+            const QString folder = scratchPath(QString("pieces-%1").arg(length.count()));
+            Files::makeFolder(folder);
+            int number = 0;
+            for (Seconds left = length; left > 0s; left -= pieceLength) {
+                const QString name = QString("me-%1.aac").arg(++number, 4, 10, QChar('0'));
+                Files::write(Files::join(folder, name), ADTS::prefix(piece, std::min(left, pieceLength)));
+            }
+            return [folder] { (void)TrackRecorder::join(folder, "me", 3h); };
+        });
+    }
+}
+BENCHMARK(joining)->Iterations(1);
 
 } // namespace
 } // namespace tolvane

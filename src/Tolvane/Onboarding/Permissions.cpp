@@ -17,7 +17,7 @@ PermissionRow microphoneRow(CaptureAccess access)
                    : localized("The sound server has no microphone. Plug one in, or switch it on in the sound "
                                "settings.");
     row.action = PermissionAction::openSoundSettings;
-    row.actionTitle = localized("Open sound settings");
+    row.actionTitle = localized("Sound settings");
     return row;
 }
 

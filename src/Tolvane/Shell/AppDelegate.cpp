@@ -3,11 +3,13 @@
 #include "Tolvane/Design/GlassStyle.h"
 #include "Tolvane/Dictation/DictationController.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
+#include "Tolvane/Onboarding/Permissions.h"
 #include "Tolvane/Shell/PreviewLaunch.h"
 #include "Tolvane/Shell/StatusItem.h"
 #include "Tolvane/Shell/StatusMenu.h"
 #include "Tolvane/State/PreviewData.h"
 #include "TolvaneCore/Storage/Log.h"
+#include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Base/Localized.h"
 #include "TolvanePlatform/Desktop/Capabilities.h"
 #include "TolvanePlatform/Desktop/Notifications.h"
@@ -81,6 +83,7 @@ void AppDelegate::startDictation()
 {
     m_desktop = connectToDesktop();
     m_controller = std::make_unique<DictationController>(m_state, m_overlay, m_desktop);
+    m_windows.onRebuild = [this] { m_controller->rebuild(); };
     connect(&m_state, &AppState::shortcutRecording, this,
             [this](bool isListening) { m_controller->hotkeys().setSuspended(isListening); });
     m_controller->start();
@@ -102,7 +105,7 @@ DashboardActions AppDelegate::dashboardActions()
                 m_windows.showMeetingWindow();
             },
         .onRebuild = [this] { m_controller->rebuild(); },
-        .onShowOnboarding = {},
+        .onShowOnboarding = [this] { showOnboarding(); },
         .onReinsert =
             [this](const QString& text) {
                 m_windows.hideDashboard();
@@ -135,6 +138,26 @@ void AppDelegate::applySettings()
 void AppDelegate::checkSetup()
 {
     Log::app.info(m_state.needsAccountSetup() ? "Credentials: missing" : "Credentials: found");
+    if (!m_state.settings().onboardingCompleted || m_state.needsAccountSetup()) {
+        showOnboarding();
+        return;
+    }
+    // Asking the sound server may take a moment, which the main thread does not wait for.
+    runInBackground(
+        this, [](const std::stop_token&) { return Permissions::read(); },
+        [this](Result<Permissions> result) {
+            const auto permissions = result.error() ? Permissions() : result.take();
+            if (!permissions.canType || permissions.microphone != CaptureAccess::authorized)
+                showOnboarding();
+            else
+                Log::app.info("Setup: complete");
+        });
+}
+
+void AppDelegate::showOnboarding()
+{
+    Log::app.info("Setup: onboarding");
+    m_windows.showOnboarding();
 }
 
 bool AppDelegate::openRequestedSettings(const QStringList& arguments)

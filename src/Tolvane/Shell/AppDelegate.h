@@ -34,6 +34,7 @@ private:
     void createStatusItem();
     void applySettings();
     void checkSetup();
+    void showOnboarding();
     /// Returns whether `arguments` asked for them.
     bool openRequestedSettings(const QStringList& arguments);
 

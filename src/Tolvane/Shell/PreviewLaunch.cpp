@@ -56,6 +56,14 @@ QWidget* showRequested(AppState& state, OverlayController& overlay, Windows& win
         return showPill(*face, state, overlay);
     if (const auto name = PreviewData::value("--meeting-window"))
         return showMeeting(*name, windows);
+    if (PreviewData::value("--onboarding")) {
+        // Chosen here, so that the first run's own choice does not override it once the keyring has answered.
+        state.editSettings([](TolvaneSettings& settings) {
+            settings.useOwnKeys = PreviewData::has("--own-keys");
+            settings.accountModeChosen = true;
+        });
+        return &windows.showOnboarding();
+    }
     return showDashboard(state, windows);
 }
 

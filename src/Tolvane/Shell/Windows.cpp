@@ -3,8 +3,12 @@
 #include "Tolvane/Dashboard/DashboardWindow.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
 #include "Tolvane/Meeting/MeetingWindow.h"
+#include "Tolvane/Onboarding/OnboardingView.h"
+#include "Tolvane/Onboarding/OnboardingWindow.h"
 #include "Tolvane/Shell/QuitFlow.h"
 #include "Tolvane/State/AppState.h"
+#include "Tolvane/State/PreviewData.h"
+#include "TolvaneCore/Audio/AudioCapture.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,7 +18,8 @@ namespace tolvane {
 namespace {
 
 /// What every window needs once, before it is first shown.
-std::unique_ptr<GlassWindow> prepared(std::unique_ptr<GlassWindow> window, QSize size)
+template <class Window>
+std::unique_ptr<Window> prepared(std::unique_ptr<Window> window, QSize size)
 {
     const QRect screen = window->screen()->availableGeometry();
     window->resize(size.boundedTo(screen.size()));
@@ -84,6 +89,24 @@ void Windows::showSettings(SettingsSection section)
 {
     m_state.setSettingsSection(section);
     showDashboard(DashboardSection::settings);
+}
+
+GlassWindow& Windows::showOnboarding()
+{
+    if (!m_onboardingWindow) {
+        auto flow = std::make_unique<OnboardingFlow>(
+            m_state, std::make_unique<FirstTest>(m_state, std::make_unique<AudioCapture>()));
+        flow->onRebuild = [this] {
+            if (onRebuild)
+                onRebuild();
+        };
+        flow->onFinish = [this] { m_onboardingWindow->close(); };
+        m_onboardingWindow = prepared(std::make_unique<OnboardingWindow>(std::move(flow)), OnboardingView::size);
+    }
+    if (PreviewData::requested())
+        m_onboardingWindow->flow().showPreview(PreviewData::value("--onboarding"));
+    m_onboardingWindow->present();
+    return *m_onboardingWindow;
 }
 
 } // namespace tolvane

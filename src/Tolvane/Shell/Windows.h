@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace tolvane {
@@ -14,6 +15,7 @@ class AppState;
 class DashboardModel;
 class GlassWindow;
 class MeetingRecorder;
+class OnboardingWindow;
 
 /// The program's windows and the models behind them. Each is made when it is first asked for, and then kept:
 /// closing a window only hides it.
@@ -39,6 +41,11 @@ public:
     /// Opens the dashboard's settings at `section`.
     void showSettings(SettingsSection section);
 
+    /// Made on first use and kept, so a later show finds the step and the drafts it was left with.
+    GlassWindow& showOnboarding();
+    /// Rebuilds the dictation engine after onboarding changed keys or settings.
+    std::function<void()> onRebuild;
+
 private:
     AppState& m_state;
     DashboardActions m_dashboardActions;
@@ -49,6 +56,7 @@ private:
 
     std::unique_ptr<GlassWindow> m_meetingWindow;
     std::unique_ptr<GlassWindow> m_dashboardWindow;
+    std::unique_ptr<OnboardingWindow> m_onboardingWindow;
 };
 
 } // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "Tolvane/Design/Kit.h"
 #include "support/Base/TestClock.h"
+#include "support/Desktop/PrivateDesktop.h"
 #include "support/Widgets/Widgets.h"
 
 #include <atomic>
@@ -168,13 +169,36 @@ TEST_F(PermissionRowsTest, TheKeysDoWhatTheirRowsOffer)
     rows.resize(440, rows.heightForWidth(440));
     Widgets::savePicture(rows, "permission-keys");
 
-    Widgets::click(rows, "Open sound settings");
+    Widgets::click(rows, "Sound settings");
     EXPECT_EQ(answers.soundSettingsOpened, 1);
     EXPECT_TRUE(waitFor([&] { return texts().join(' ').contains("No sound settings are installed"); }));
 
     Widgets::click(rows, "Turn on");
     EXPECT_TRUE(answers.assistive);
     EXPECT_TRUE(waitFor([&] { return !Widgets::shows(rows, "Turn on"); }));
+}
+
+TEST(PermissionRowsOnADesktop, FollowTheDesktopAndTurnOnAssistiveTechnologies)
+{
+    PrivateDesktop desktop;
+    desktop.startDisplay();
+    desktop.startSound();
+    desktop.startAccessibility();
+    PermissionRows rows(0.1s);
+    Widgets::show(rows);
+    const auto shows = [&](CaptureAccess microphone) {
+        return rows.shown() && rows.shown()->microphone == microphone && rows.shown()->canType &&
+               rows.shown()->canObserveKeys && !rows.shown()->isWayland;
+    };
+    EXPECT_TRUE(waitFor([&] { return shows(CaptureAccess::authorized); }));
+    EXPECT_TRUE(waitFor([&] { return rows.shown()->assistiveAccess == false; }));
+    Widgets::click(rows, "Turn on");
+    EXPECT_TRUE(waitFor([&] { return rows.shown()->assistiveAccess == true; }));
+    EXPECT_FALSE(Widgets::shows(rows, "Turn on"));
+
+    desktop.stopSound();
+    EXPECT_TRUE(waitFor([&] { return shows(CaptureAccess::noSoundServer); }));
+    EXPECT_TRUE(Widgets::shows(rows, "No sound server answers. Start PipeWire or PulseAudio."));
 }
 
 } // namespace

@@ -177,6 +177,11 @@ TEST_F(SystemSound, FollowsTheDefaultOutput)
     ASSERT_TRUE(hears("headphones"));
     pactl("unload-module " + headphones);
     EXPECT_TRUE(hears(pactl("get-default-sink")));
+    source.stop();
+
+    // Only a move or the stop leaves a chunk unfinished.
+    EXPECT_LE(std::ranges::count_if(sizes, [](qsizetype size) { return size != 1600; }), 3);
+    EXPECT_THAT(sizes, Each(testing::Le(1600)));
 }
 
 TEST_F(SystemSound, TriesAgainAfterAFailedRebuild)

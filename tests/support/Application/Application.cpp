@@ -24,7 +24,7 @@ void storeKey(APIKeyName name, const QByteArray& key)
 
 } // namespace
 
-Application::Application(const Surroundings& surroundings)
+Application::Application(const Surroundings& surroundings) : m_setUp(surroundings.setUp)
 {
     desktop.startDisplay();
     keys.emplace();
@@ -63,7 +63,7 @@ void Application::launch(const QStringList& arguments)
 
 void Application::start(const QStringList& arguments)
 {
-    if (!m_program)
+    if (!m_program && m_setUp)
         settings.save();
     m_program.reset();
     m_log.clear();

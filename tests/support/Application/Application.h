@@ -19,6 +19,8 @@ struct Surroundings {
     bool keyring = true;
     /// Whether that keyring holds the stand-ins' keys.
     bool keys = true;
+    /// Whether the user has set the program up. If not, it starts as it does the first time, with no settings file.
+    bool setUp = true;
 };
 
 /// The real program on a private desktop, with the stand-ins behind it and a user who has finished setting it up.
@@ -74,6 +76,7 @@ public:
 private:
     std::unique_ptr<Program> m_program;
     QByteArray m_log;
+    bool m_setUp;
 };
 
 } // namespace tolvane
