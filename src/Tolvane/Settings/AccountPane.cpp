@@ -1,5 +1,6 @@
 #include "Tolvane/Settings/AccountPane.h"
 
+#include "Tolvane/Onboarding/SignInForm.h"
 #include "Tolvane/State/AccountUsageModel.h"
 #include "TolvaneCore/Diagnostics/Diagnostics.h"
 #include "TolvaneCore/Services/AccountClient.h"
@@ -56,13 +57,18 @@ void AccountPane::showEvent(QShowEvent* event)
 
 QWidget* AccountPane::signedOutRows()
 {
+    auto* form = new SignInForm(m_state, DiagnosticsScreen::account, [this] { m_state.accountUsage().refresh(true); });
     m_invite = new TextField(localized("Invite code"), "QX-XXXX-XXXX-XXXX-XXXX");
     m_invite->setMinimumWidth(240);
     auto* use = new Button(localized("Use code"), ButtonStyle::standard, [this] { useInviteCode(); });
     connect(m_invite, &QLineEdit::returnPressed, this, &AccountPane::useInviteCode);
-    return boxed(vstack({new InstrumentRow(localized("Invite code"), hstack({m_invite, use}, 8),
-                                           {.hint = localized("Paste the code, or the whole message it came in.")})},
-                        0));
+    return boxed(
+        vstack({new InstrumentRow(
+                    localized("Sign in"), form,
+                    {.hint = localized("With the code that we email you."), .showDivider = true, .stacked = true}),
+                new InstrumentRow(localized("Invite code"), hstack({m_invite, use}, 8),
+                                  {.hint = localized("Paste the code, or the whole message it came in.")})},
+               0));
 }
 
 QWidget* AccountPane::signedInRows()

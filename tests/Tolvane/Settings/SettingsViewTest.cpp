@@ -294,6 +294,20 @@ TEST_F(SettingsViewTest, AnInviteCodeSignsInAndSignOutForgetsIt)
     EXPECT_EQ(keys.sessionToken(), std::nullopt);
 }
 
+TEST_F(SettingsViewTest, AnEmailedCodeSignsIn)
+{
+    open();
+    type("Email", "ana@example.com");
+    click("Email me a code");
+    ASSERT_TRUE(waitFor([&] { return shows("We emailed a code to ana@example.com."); }));
+    type("Sign-in code", AccountStandIn::signInCode);
+    click("Sign in");
+    ASSERT_TRUE(waitFor([&] { return shows("Tolvane Meetings · Active"); })) << Widgets::texts(window).join(" | ");
+    EXPECT_EQ(state.sessionToken(), AccountStandIn::sessionToken);
+    EXPECT_FALSE(TolvaneSettings::load().useOwnKeys);
+    EXPECT_TRUE(shows("Delete account…"));
+}
+
 TEST_F(SettingsViewTest, TheAccountIsDeletedOnlyAfterConfirmation)
 {
     ASSERT_TRUE(keys.setSessionToken(AccountStandIn::sessionToken));

@@ -46,8 +46,7 @@ bool AccessibleProgram::shows(const QString& name) const
 
 void AccessibleProgram::awaitShowing(const QString& name) const
 {
-    if (!waitFor([&] { return shows(name); }))
-        throw Error("Nothing called " + name + " shows");
+    std::ignore = await(name);
 }
 
 void AccessibleProgram::click(const QString& name) const
@@ -56,12 +55,16 @@ void AccessibleProgram::click(const QString& name) const
     outputOf("xdotool", {"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
 }
 
+void AccessibleProgram::press(const QString& name) const
+{
+    constexpr int firstAction = 0;
+    if (!AtSpi::resultOf(await(name).call("Action", "DoAction", {firstAction})).toBool())
+        throw Error(name + " cannot be pressed");
+}
+
 QRect AccessibleProgram::extents(const QString& name) const
 {
-    std::optional<AtSpi::Node> node;
-    if (!waitFor([&] { return (node = find(name)).has_value(); }))
-        throw Error("Nothing called " + name + " shows");
-    const auto reply = node->call("Component", "GetExtents", {screenCoordinates});
+    const auto reply = await(name).call("Component", "GetExtents", {screenCoordinates});
     const auto argument = qvariant_cast<QDBusArgument>(AtSpi::resultOf(reply));
     int x = 0;
     int y = 0;
@@ -97,6 +100,14 @@ std::optional<AtSpi::Node> AccessibleProgram::find(const QString& name) const
         }
     }
     return label;
+}
+
+AtSpi::Node AccessibleProgram::await(const QString& name) const
+{
+    std::optional<AtSpi::Node> node;
+    if (!waitFor([&] { return (node = find(name)).has_value(); }))
+        throw Error("Nothing called " + name + " shows");
+    return *node;
 }
 
 std::optional<AtSpi::Node> AccessibleProgram::application() const

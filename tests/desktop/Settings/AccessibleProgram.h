@@ -22,11 +22,14 @@ public:
 
     /// With the pointer, in the middle of the element.
     void click(const QString& name) const;
+    /// As assistive technology does, also where the element is scrolled out of sight.
+    void press(const QString& name) const;
     /// Where it is on the screen.
     [[nodiscard]] QRect extents(const QString& name) const;
 
 private:
     [[nodiscard]] std::optional<AtSpi::Node> find(const QString& name) const;
+    [[nodiscard]] AtSpi::Node await(const QString& name) const;
     [[nodiscard]] std::optional<AtSpi::Node> application() const;
 
     QDBusConnection m_bus;

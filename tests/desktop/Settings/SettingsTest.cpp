@@ -93,6 +93,13 @@ TEST_F(RealSettings, LaunchAtLoginWritesAndRemovesTheAutostartEntry)
     EXPECT_TRUE(waitFor([&] { return !Files::exists(entry); }));
 }
 
+TEST_F(RealSettings, TheSetupAssistantOpensAgain)
+{
+    AccessibleProgram& settings = openSettings("general");
+    settings.press("Open setup assistant");
+    EXPECT_FALSE(app.awaitWindow("Welcome to Tolvane").isEmpty());
+}
+
 TEST_F(RealSettings, AChangedKeyIsUsedByTheNextDictation)
 {
     AccessibleProgram& settings = openSettings("keys");
