@@ -296,7 +296,10 @@ TEST_F(SettingsViewTest, AnInviteCodeSignsInAndSignOutForgetsIt)
 
 TEST_F(SettingsViewTest, AnEmailedCodeSignsIn)
 {
+    state.setSettingsSection(SettingsSection::account);
     open();
+    ASSERT_TRUE(waitFor([&] { return !state.settingsSection(); }));
+    Widgets::savePicture(window, "signed-out");
     type("Email", "ana@example.com");
     click("Email me a code");
     ASSERT_TRUE(waitFor([&] { return shows("We emailed a code to ana@example.com."); }));
