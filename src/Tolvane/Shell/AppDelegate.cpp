@@ -1,5 +1,6 @@
 #include "Tolvane/Shell/AppDelegate.h"
 
+#include "Tolvane/Dashboard/Model/EpisodeQueue.h"
 #include "Tolvane/Design/GlassStyle.h"
 #include "Tolvane/Dictation/DictationController.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
@@ -7,7 +8,11 @@
 #include "Tolvane/Shell/PreviewLaunch.h"
 #include "Tolvane/Shell/StatusItem.h"
 #include "Tolvane/Shell/StatusMenu.h"
+#include "Tolvane/Shell/Updater.h"
 #include "Tolvane/State/PreviewData.h"
+#include "TolvaneCore/Diagnostics/AppStartReport.h"
+#include "TolvaneCore/Services/UpdateFeed.h"
+#include "TolvaneCore/Storage/AppInfo.h"
 #include "TolvaneCore/Storage/Log.h"
 #include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Base/Localized.h"
@@ -57,15 +62,19 @@ void AppDelegate::launch()
         launchPreview(m_state, m_overlay, m_windows);
         return;
     }
+    m_diagnostics.applySwitch(m_state.settings().sendErrorReports);
     startDictation();
     createStatusItem();
     connect(&m_state, &AppState::settingsChanged, this, &AppDelegate::applySettings);
+    startUpdates();
     if (m_state.settings().paused)
         m_state.setStatus(TolvaneStatus::paused());
 
     m_state.whenKeysLoaded(this, [this] { checkSetup(); });
     openRequestedSettings(QCoreApplication::arguments());
     Log::app.info("Tolvane started");
+    recordLaunchTime();
+    m_diagnostics.runLaunchTest(QCoreApplication::arguments());
 }
 
 void AppDelegate::reopen(const QStringList& arguments)
@@ -76,6 +85,7 @@ void AppDelegate::reopen(const QStringList& arguments)
 
 void AppDelegate::willTerminate()
 {
+    m_diagnostics.willTerminate();
     m_state.flush();
 }
 
@@ -125,6 +135,7 @@ void AppDelegate::createStatusItem()
 void AppDelegate::applySettings()
 {
     m_controller->rebuild();
+    m_diagnostics.applySwitch(m_state.settings().sendErrorReports);
 
     // An unchanged status is announced all the same, which gives whatever waits for an idle moment another chance.
     if (m_state.settings().paused)
@@ -169,6 +180,34 @@ bool AppDelegate::openRequestedSettings(const QStringList& arguments)
         m_state.editSettings([](TolvaneSettings& settings) { settings.developerMode = true; });
     m_windows.showSettings(*section);
     return true;
+}
+
+void AppDelegate::startUpdates()
+{
+    const QJsonObject info = loadAppInfo();
+    m_updater = std::make_unique<Updater>(UpdateFeed::address(info), info["CFBundleShortVersionString"].toString("0"),
+                                          m_state.clock, [this] { return isBusy(); });
+    m_statusMenu->setUpdateCheck([this] { m_updater->controller().checkForUpdates(); });
+    connect(&m_state, &AppState::statusChanged, this, [this] {
+        if (m_state.status().kind == TolvaneStatus::Kind::idle)
+            QMetaObject::invokeMethod(
+                this, [this] { m_updater->becameIdle(); }, Qt::QueuedConnection);
+    });
+}
+
+bool AppDelegate::isBusy()
+{
+    using enum TolvaneStatus::Kind;
+    const TolvaneStatus::Kind status = m_state.status().kind;
+    return m_windows.meetings().isBusy() || m_windows.dashboard().episodes().isBusy() || status == notice ||
+           status == listening || status == processing;
+}
+
+void AppDelegate::recordLaunchTime()
+{
+    const auto seconds = ProcessMeasure::secondsSinceProcessStart(QDateTime::currentDateTimeUtc());
+    if (const auto event = AppStartReport::event(seconds, false, false, std::nullopt))
+        Diagnostics::shared().record(*event);
 }
 
 } // namespace tolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tolvane/Dictation/OverlayController.h"
+#include "Tolvane/Shell/MacDiagnostics.h"
 #include "Tolvane/Shell/QuitFlow.h"
 #include "Tolvane/Shell/Windows.h"
 #include "Tolvane/State/AppState.h"
@@ -12,6 +13,7 @@ namespace tolvane {
 class DictationController;
 class StatusItem;
 class StatusMenu;
+class Updater;
 
 /// Owns everything that lives as long as the program does, and joins it up.
 class AppDelegate : public QObject {
@@ -37,10 +39,14 @@ private:
     void showOnboarding();
     /// Returns whether `arguments` asked for them.
     bool openRequestedSettings(const QStringList& arguments);
+    void startUpdates();
+    [[nodiscard]] bool isBusy();
+    void recordLaunchTime();
 
     /// First, so that a signal during a slow start waits for the event loop.
     TerminationRequests m_terminationRequests;
     AppState m_state;
+    MacDiagnostics m_diagnostics;
     OverlayController m_overlay{m_state};
     Windows m_windows{m_state};
     QuitFlow m_quitFlow{m_windows};
@@ -50,6 +56,7 @@ private:
     std::unique_ptr<DictationController> m_controller;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<StatusItem> m_statusItem;
+    std::unique_ptr<Updater> m_updater;
 };
 
 } // namespace tolvane

@@ -91,6 +91,10 @@ void StatusMenu::addCommands()
     addNumbered(4, localized(isRecording ? "Stop meeting notes" : "Meeting notes…"), Qt::CTRL | Qt::Key_M,
                 [this] { m_windows.toggleMeeting(DiagnosticsScreen::menu); });
     addNumbered(5, localized(m_state.settings().paused ? "Resume" : "Pause"), {}, [this] { togglePause(); });
+    addNumbered(6, localized("Check for Updates…"), {}, [this] {
+        if (m_checkForUpdates)
+            m_checkForUpdates();
+    });
 }
 
 QAction* StatusMenu::addItem(const QString& title, std::function<void()> action)

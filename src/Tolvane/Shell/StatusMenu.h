@@ -18,6 +18,9 @@ public:
     StatusMenu(AppState& state, DictationController& controller, Windows& windows,
                std::shared_ptr<Pasteboard> clipboard);
 
+    /// What "Check for Updates…" does.
+    void setUpdateCheck(std::function<void()> check) { m_checkForUpdates = std::move(check); }
+
 private:
     void refill();
     void addHeader();
@@ -35,6 +38,7 @@ private:
     DictationController& m_controller;
     Windows& m_windows;
     const std::shared_ptr<Pasteboard> m_clipboard;
+    std::function<void()> m_checkForUpdates;
 };
 
 } // namespace tolvane

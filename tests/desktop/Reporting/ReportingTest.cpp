@@ -1,0 +1,198 @@
+#include "TolvaneCore/Storage/TolvanePaths.h"
+#include "TolvanePlatform/Base/Files.h"
+#include "support/Application/Application.h"
+#include "support/Base/Sandbox.h"
+#include "support/StandIns/HttpStandIn.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace tolvane {
+namespace {
+
+const QString sentence = "We meet at the studio on Friday.";
+const QString envelopePath = "POST /api/42/envelope/";
+const QString promptTitle = "A new version of Tolvane is available";
+
+/// Where the program sends its reports and reads its update feed.
+struct Collector : HttpStandIn {
+    Collector() { script(envelopePath, Reply::json({}), always); }
+    ~Collector() override { stop(); }
+
+    /// The events of every envelope so far, oldest first; metrics are left out. An upload cut short by the end of
+    /// the program is made again at its next start, and the service knows the second by its id.
+    [[nodiscard]] std::vector<QJsonObject> events() const
+    {
+        std::vector<QJsonObject> found;
+        std::set<QString> ids;
+        for (const Received& request : requests(envelopePath)) {
+            const QList<QByteArray> lines = request.body.split('\n');
+            for (qsizetype line = 1; line + 1 < lines.size(); line += 2) {
+                const QJsonObject event = QJsonDocument::fromJson(lines[line + 1]).object();
+                if (QJsonDocument::fromJson(lines[line])["type"] == "event" &&
+                    ids.insert(event["event_id"].toString()).second)
+                    found.push_back(event);
+            }
+        }
+        return found;
+    }
+
+    /// The feed's answer, also to a request that stalled.
+    std::optional<Reply> feed;
+
+    [[nodiscard]] QByteArray everything() const
+    {
+        QByteArray all;
+        for (const Received& request : requests())
+            all += request.body + '\n' + request.path.toUtf8() + '\n';
+        return all;
+    }
+
+protected:
+    Reply answer(const Received& request) override
+    {
+        return feed && request.matches("GET /feed.json") ? *feed : HttpStandIn::answer(request);
+    }
+};
+
+/// An "Info.json" beside the program's own, with our collector as the endpoint and perhaps a feed.
+void configure(const Collector& collector, const std::optional<QUrl>& feed = std::nullopt)
+{
+    const QString folder = scratchPath("resources");
+    Files::makeFolder(folder);
+    QUrl dsn = collector.url("/42");
+    dsn.setUserName("publickey");
+    QJsonObject info{
+        {"CFBundleShortVersionString", "1.0.0"}, {"CFBundleVersion", "7"}, {"TolvaneSentryDSN", dsn.toString()}};
+    if (feed)
+        info["TolvaneUpdateFeed"] = feed->toString();
+    Files::write(Files::join(folder, "Info.json"), QJsonDocument(info).toJson());
+    qputenv("TOLVANE_RESOURCES", folder.toUtf8());
+}
+
+QString exceptionTypeOf(const QJsonObject& event)
+{
+    return event["exception"]["values"][0]["type"].toString();
+}
+
+QString cacheFolder()
+{
+    return Files::join(Sandbox::home(), ".cache/com.tolvane.diagnostics");
+}
+
+TEST(RealReports, EachTestKindGivesOneReportAndNoneHoldsPrivateText)
+{
+    Collector collector;
+    configure(collector);
+    Application app;
+    app.launch();
+    app.dictate(sentence);
+    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
+    EXPECT_EQ(app.quit(), 0);
+
+    struct Case {
+        QString kind;
+        /// What the report says, and whether it comes only after the program has died and started again.
+        QString level;
+        QString type;
+        bool isFatal;
+    };
+    const std::vector<Case> cases{
+        {"error", "warning", {}, false},
+        {"hang", "error", "App Hanging", false},
+        {"crash", "fatal", "SIGABRT", true},
+        {"nsexception", "fatal", "InternalInconsistencyException", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kind.toStdString());
+        const size_t before = collector.events().size();
+        app.start({"-TolvaneDiagnosticsTest", test.kind});
+        if (test.isFatal) {
+            EXPECT_EQ(app.waitForExit(), -1);
+            EXPECT_EQ(collector.events().size(), before);
+            app.start();
+        }
+        ASSERT_TRUE(waitFor([&] { return collector.events().size() > before; }));
+        app.awaitLog("Tolvane started");
+        EXPECT_EQ(app.quit(), 0);
+        ASSERT_EQ(collector.events().size(), before + 1);
+        const QJsonObject event = collector.events().back();
+        EXPECT_EQ(event["level"], test.level);
+        EXPECT_EQ(event["release"], "tolvane-mac@1.0.0+7");
+        if (test.type.isEmpty())
+            EXPECT_EQ(event["message"]["formatted"], "problem: other (background)");
+        else
+            EXPECT_EQ(exceptionTypeOf(event), test.type);
+    }
+
+    const QByteArray sent = collector.everything();
+    const passwd* user = getpwuid(getuid());
+    for (const QString& secret :
+         {sentence, QString(AssemblyAIStandIn::key), QString(AnthropicStandIn::key), QString(GroqStandIn::key),
+          Sandbox::home(), QString(user->pw_name), QSysInfo::machineHostName(), QString("/home/")})
+        EXPECT_FALSE(sent.contains(secret.toUtf8())) << secret;
+    EXPECT_TRUE(sent.contains("tolvane.action")) << "the dictation's metrics";
+}
+
+TEST(RealReports, SwitchedOffTheySendNothingAndLeaveNothing)
+{
+    Collector collector;
+    configure(collector);
+    Application app;
+    app.settings.sendErrorReports = false;
+    Files::makeFolder(cacheFolder());
+    Files::write(Files::join(cacheFolder(), "000000000000001-left.envelope"), "{}\n");
+    const QString queue = TolvanePaths::file("diagnostics-queue");
+    Files::makeFolder(queue);
+
+    app.launch({"-TolvaneDiagnosticsTest", "error"});
+    EXPECT_TRUE(Files::isAbsent(cacheFolder()));
+    EXPECT_TRUE(Files::isAbsent(queue));
+    app.dictate(sentence);
+    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_THAT(collector.requests(), testing::IsEmpty());
+}
+
+TEST(RealUpdates, OneFoundWhileDictatingIsShownOnceIdle)
+{
+    Collector collector;
+    collector.feed = Reply::json({{"version", "2.0.0"}, {"page", "https://tolvane.invalid/download"}});
+    collector.script("GET /feed.json", Reply::stall());
+    configure(collector, collector.url("/feed.json"));
+    Application app;
+    app.launch();
+    ASSERT_TRUE(waitFor([&] { return !collector.requests("GET /feed.json").empty(); }));
+
+    app.keys->down(ScanCode::rightAlt);
+    app.speak(sentence);
+    collector.release();
+    app.awaitLog("Version 2.0.0 is available");
+    EXPECT_FALSE(app.findWindow(promptTitle));
+    app.keys->up(ScanCode::rightAlt);
+
+    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
+    app.awaitWindow(promptTitle);
+    app.savePicture("update-prompt");
+    EXPECT_EQ(collector.requests("GET /feed.json").size(), 2);
+    EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(RealUpdates, WithoutAFeedACheckSaysSo)
+{
+    Collector collector;
+    configure(collector);
+    Application app;
+    app.launch();
+    app.tray->choose("Check for Updates…");
+    app.awaitWindow("No update source");
+    EXPECT_THAT(collector.requests("GET"), testing::IsEmpty());
+    EXPECT_EQ(app.quit(), 0);
+}
+
+} // namespace
+} // namespace tolvane
