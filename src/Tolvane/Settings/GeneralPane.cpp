@@ -16,8 +16,10 @@ constexpr int longestHandsFree = 30;
 
 QString wordsLine(const WordStats& stats)
 {
-    return localized("%1 words · %2 min saved")
-        .arg(QString::number(stats.words), Numbers::fixed(stats.minutesSaved(), 0));
+    const QString dictations =
+        stats.dictations == 1 ? localized("1 dictation") : localized("%1 dictations").arg(stats.dictations);
+    return localized("%1 words in %2 · %3 min saved")
+        .arg(QString::number(stats.words), dictations, Numbers::fixed(stats.minutesSaved(), 0));
 }
 
 /// The chosen languages first, in the order they were chosen, then the others the catalog offers.

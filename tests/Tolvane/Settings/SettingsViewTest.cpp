@@ -164,9 +164,9 @@ TEST_F(SettingsViewTest, WordsAndTimeSavedAreCountedByPeriod)
     state.usage->recordDictation(80, 0s, clock.now().addMonths(-2));
     state.bumpHistoryVersion();
     open();
-    EXPECT_TRUE(shows("Today: 400 words · 9 min saved"));
-    EXPECT_TRUE(shows("This month: 400 words · 9 min saved"));
-    EXPECT_TRUE(shows("All time: 480 words · 11 min saved"));
+    EXPECT_TRUE(shows("Today: 400 words in 1 dictation · 9 min saved"));
+    EXPECT_TRUE(shows("This month: 400 words in 1 dictation · 9 min saved"));
+    EXPECT_TRUE(shows("All time: 480 words in 2 dictations · 11 min saved"));
 }
 
 TEST_F(SettingsViewTest, DeveloperSectionsShowOnlyInDeveloperMode)
