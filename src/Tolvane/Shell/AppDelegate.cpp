@@ -7,8 +7,10 @@
 #include "Tolvane/Shell/StatusItem.h"
 #include "Tolvane/Shell/StatusMenu.h"
 #include "Tolvane/State/PreviewData.h"
+#include "TolvaneCore/Diagnostics/Diagnostics.h"
 #include "TolvaneCore/Storage/Log.h"
 #include "TolvanePlatform/Base/Localized.h"
+#include "TolvanePlatform/Base/Machine.h"
 #include "TolvanePlatform/Desktop/Capabilities.h"
 #include "TolvanePlatform/Desktop/Notifications.h"
 #include "TolvanePlatform/Desktop/SystemDesktop.h"
@@ -64,6 +66,9 @@ void AppDelegate::launch()
     m_state.whenKeysLoaded(this, [this] { checkSetup(); });
     openRequestedSettings(QCoreApplication::arguments());
     Log::app.info("Tolvane started");
+    // A clock that was set back would make it negative.
+    if (const auto started = timeSinceProcessStart(); started && *started >= 0s)
+        Diagnostics::shared().record({DiagnosticsEvent::AppStart{started->count()}});
 }
 
 void AppDelegate::reopen(const QStringList& arguments)
