@@ -153,5 +153,19 @@ TEST(RealDictation, LearnsACorrectionAndTakesOverASecondLaunch)
     EXPECT_EQ(app.quit(), 0);
 }
 
+TEST(RealDictation, WithoutTrayKeyringOrSoundItKeepsRunningAndSaysWhy)
+{
+    Application app({.tray = false, .sound = false, .keyring = false});
+    app.launch();
+    app.awaitLog("Credentials: missing");
+    app.awaitLog("This desktop has no tray");
+
+    app.keys->tap({rightAlt});
+    app.awaitLog("Tolvane has no microphone access.");
+    EXPECT_EQ(app.launchAgain(), 0);
+    app.awaitWindow("Tolvane");
+    EXPECT_EQ(app.quit(), 0);
+}
+
 } // namespace
 } // namespace tolvane
