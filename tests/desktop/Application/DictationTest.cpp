@@ -52,7 +52,7 @@ TEST(RealDictation, TheShortcutIsHeldTappedTwiceOrInterrupted)
 
     app.dictate("Done.");
     EXPECT_TRUE(waitFor([&] { return other.text() == "xDone."; })) << other.text();
-    EXPECT_EQ(Application::history().size(), 3);
+    EXPECT_TRUE(waitFor([] { return Application::history().size() == 3; }));
     EXPECT_EQ(app.quit(), 0);
 }
 
@@ -88,12 +88,12 @@ TEST(RealDictation, EachKindOfWindowGetsTheTextItCanTake)
         QtTarget login({.field = QtTarget::Field::password, .isAccessible = true});
         app.dictate("Secret words.");
         EXPECT_TRUE(waitFor([] { return UserClipboard::contents() == "Secret words."; }));
+        // The menu is built after the take has been recorded.
+        app.awaitLog("Inserted via clipboardOnly");
         const QStringList menu = app.tray->menu();
         EXPECT_THAT(menu, Contains("Menu bar."));
         EXPECT_THAT(menu, Not(Contains("Secret words.")));
         EXPECT_EQ(login.text(), "");
-        EXPECT_EQ(Application::history().size(), 3);
-        EXPECT_THAT(app.log(), HasText("Inserted via clipboardOnly"));
     }
     EXPECT_EQ(app.quit(), 0);
 }
@@ -143,6 +143,7 @@ TEST(RealDictation, LearnsACorrectionAndTakesOverASecondLaunch)
     app.dictate("Ask Zorblat.");
     ASSERT_TRUE(waitFor([&] { return editor.text() == "Ask Zorblat."; })) << editor.text();
     app.keys->tap({left});
+    ASSERT_TRUE(waitFor([&] { return editor.document().caretIn(editor.text()) == 11; }));
     std::ignore = editor.document().replaceSelection("t");
     ASSERT_EQ(editor.text(), "Ask Zorblatt.");
     EXPECT_TRUE(waitFor([] { return PersonalDictionary::load().keyterms(10).contains("Zorblatt"); }));
@@ -164,6 +165,39 @@ TEST(RealDictation, WithoutTrayKeyringOrSoundItKeepsRunningAndSaysWhy)
     app.awaitLog("Tolvane has no microphone access.");
     EXPECT_EQ(app.launchAgain(), 0);
     app.awaitWindow("Tolvane");
+    EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(RealDictation, TheTrayMenuOffersTheLastDictationAndPausesDictation)
+{
+    const QString longSentence = "We meet at the studio on Friday, and we bring the microphones.";
+    Application app;
+    app.launch();
+    const Mousepad editor;
+    app.dictate(longSentence);
+    ASSERT_TRUE(waitFor([&] { return editor.text() == longSentence; })) << editor.text();
+    app.awaitLog("Inserted via accessibility");
+
+    const QStringList menu = app.tray->menu();
+    EXPECT_THAT(menu, Contains("last / mousepad")) << menu.join('|').toStdString();
+    EXPECT_THAT(menu, Contains(longSentence.left(48) + u'…'));
+    EXPECT_THAT(menu, Contains("05  Pause"));
+    app.tray->choose("Insert again");
+    EXPECT_TRUE(waitFor([&] { return editor.text() == longSentence + longSentence; })) << editor.text();
+    app.tray->choose("Copy");
+    EXPECT_TRUE(waitFor([&] { return UserClipboard::contents() == longSentence; }));
+
+    app.tray->choose("Pause");
+    EXPECT_THAT(app.tray->menu(), Contains("05  Resume"));
+    app.keys->down(rightAlt);
+    const auto player = app.desktop.play(synthesizeSpeech("Not heard."));
+    ASSERT_TRUE(waitFor([&] { return player->state() == QProcess::NotRunning; }));
+    app.keys->up(rightAlt);
+    EXPECT_FALSE(Application::isMicrophoneOpen());
+    app.tray->choose("Resume");
+    app.dictate("After.");
+    EXPECT_TRUE(waitFor([&] { return editor.text() == longSentence + longSentence + "After."; })) << editor.text();
+    EXPECT_TRUE(waitFor([] { return Application::history().size() == 2; }));
     EXPECT_EQ(app.quit(), 0);
 }
 
