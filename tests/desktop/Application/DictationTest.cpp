@@ -142,10 +142,10 @@ TEST(RealDictation, LearnsACorrectionAndTakesOverASecondLaunch)
 
     app.dictate("Ask Zorblat.");
     ASSERT_TRUE(waitFor([&] { return editor.text() == "Ask Zorblat."; })) << editor.text();
-    app.keys->tap({left});
-    ASSERT_TRUE(waitFor([&] { return editor.document().caretIn(editor.text()) == 11; }));
-    std::ignore = editor.document().replaceSelection("t");
-    ASSERT_EQ(editor.text(), "Ask Zorblatt.");
+    app.keys->tap({backspace});
+    app.keys->tap({t});
+    app.keys->tap({period});
+    ASSERT_TRUE(waitFor([&] { return editor.text() == "Ask Zorblatt."; })) << editor.text();
     EXPECT_TRUE(waitFor([] { return PersonalDictionary::load().keyterms(10).contains("Zorblatt"); }));
 
     EXPECT_EQ(app.launchAgain({"--open-settings", "general"}), 0);
