@@ -3,6 +3,7 @@
 #include "Tolvane/Dictation/OverlayController.h"
 #include "Tolvane/Dictation/PillFace.h"
 #include "Tolvane/State/AppState.h"
+#include "TolvanePlatform/Base/Background.h"
 #include "support/Base/TestClock.h"
 #include "support/Base/Testing.h"
 
@@ -14,7 +15,12 @@ using Content = PillFace::Content;
 class PillTest : public testing::Test {
 protected:
     PillTest() { DisplayOptions::force(DisplayOptions()); }
-    ~PillTest() override { DisplayOptions::force(std::nullopt); }
+    ~PillTest() override
+    {
+        DisplayOptions::force(std::nullopt);
+        // The state's background work holds on to the clock.
+        EXPECT_TRUE(stopBackgroundWork(30s));
+    }
 
     [[nodiscard]] PillFace face() const { return PillFace::of(state, clock.now()); }
     [[nodiscard]] QString shownText() const { return overlay.panel()->findChild<DotMatrixText*>()->text(); }

@@ -132,8 +132,12 @@ private:
     {
         // A grab holds the whole keyboard until its key is up. Ending it now gives the application its focus back,
         // along with whatever is typed or posted during the hold, and stops the key from repeating.
-        if (contains(m_claim.combinations, {event.keyCode, event.flags}))
+        if (contains(m_claim.combinations, {event.keyCode, event.flags})) {
             m_poster.release(key);
+            // The application never sees the key, so to it Alt or Super was pressed alone.
+            if ((event.flags & (KeyFlags::option | KeyFlags::command)) != 0)
+                m_poster.tapUnusedKey(currentLayout());
+        }
 
         if (contains(m_claim.loneModifiers, event.keyCode)) {
             const KeyLayout layout = currentLayout();
