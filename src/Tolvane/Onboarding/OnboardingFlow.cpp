@@ -8,6 +8,8 @@
 #include "TolvaneCore/Text/Whitespace.h"
 #include "TolvanePlatform/Base/Localized.h"
 
+#include <algorithm>
+
 namespace tolvane {
 namespace {
 
@@ -70,6 +72,13 @@ void OnboardingFlow::finish()
     state.editSettings([](TolvaneSettings& settings) { settings.onboardingCompleted = true; });
     if (onFinish)
         onFinish();
+}
+
+void OnboardingFlow::showStep(Step step)
+{
+    m_step = std::clamp(static_cast<int>(step), 0, static_cast<int>(m_steps.size()) - 1);
+    Log::app.info("Onboarding step %1", m_step + 1);
+    Q_EMIT changed();
 }
 
 bool OnboardingFlow::showsSignInForm() const

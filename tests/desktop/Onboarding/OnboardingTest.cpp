@@ -148,6 +148,19 @@ TEST_F(FirstRun, ClosingTheWindowDuringTheTestStopsTheMicrophone)
     EXPECT_EQ(app.quit(), 0);
 }
 
+TEST(SetUpUser, UnderWaylandEachLaunchShowsWhatTheDesktopLacks)
+{
+    Application app;
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    app.launch();
+    app.awaitLog("Setup: permissions missing");
+    app.awaitLog("Onboarding step 2");
+    app.awaitWindow(title);
+    app.savePicture("wayland-permissions");
+    qunsetenv("XDG_SESSION_TYPE");
+    EXPECT_EQ(app.quit(), 0);
+}
+
 TEST(OnboardingPreview, ShowsEachStepInItsAccountMode)
 {
     Application app({.tray = false, .keyring = false});
