@@ -157,6 +157,15 @@ TEST(SetUpUser, UnderWaylandEachLaunchShowsWhatTheDesktopLacks)
     app.awaitLog("Onboarding step 2");
     app.awaitWindow(title);
     app.savePicture("wayland-permissions");
+
+    // The tray's item turns back to that step from wherever the window was left.
+    outputOf("xdotool", {"key", "Return"});
+    app.awaitLog("Onboarding step 3");
+    outputOf("xdotool", {"key", "ctrl+w"});
+    ASSERT_TRUE(waitFor([&] { return !app.findWindow(title); }));
+    app.tray->choose("Hotkey inactive: Input Monitoring is missing…");
+    EXPECT_TRUE(waitFor([&] { return app.log().count("Onboarding step 2") == 2; }));
+    app.awaitWindow(title);
     qunsetenv("XDG_SESSION_TYPE");
     EXPECT_EQ(app.quit(), 0);
 }
