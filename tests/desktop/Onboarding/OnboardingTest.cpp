@@ -51,6 +51,8 @@ TEST_F(FirstRun, OwnKeysFromTheFirstLaunchToTheFirstDictation)
 {
     // No account service is known, so the first run chooses the user's own keys.
     qunsetenv("TOLVANE_ACCOUNT_URL");
+    // An editor is open behind the window all along: the test must type nothing into it.
+    const Mousepad editor;
     app.launch();
     app.awaitLog("Setup: onboarding");
     app.awaitWindow(title);
@@ -78,13 +80,14 @@ TEST_F(FirstRun, OwnKeysFromTheFirstLaunchToTheFirstDictation)
     EXPECT_TRUE(result.startsWith(sentence)) << result;
     EXPECT_TRUE(result.contains("\n\nSTT ")) << result;
     EXPECT_TRUE(Application::history().empty()) << "the test writes no history";
+    EXPECT_EQ(editor.text(), "") << "the test types nowhere";
 
     key("Return");
     ASSERT_TRUE(waitFor([&] { return !app.findWindow(title); }));
     EXPECT_TRUE(TolvaneSettings::load().onboardingCompleted);
     EXPECT_TRUE(TolvaneSettings::load().useOwnKeys);
 
-    const Mousepad editor;
+    editor.activate();
     app.dictate(sentence);
     EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
     app.savePicture("first-run-7-dictated");
