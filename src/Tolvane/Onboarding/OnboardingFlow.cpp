@@ -18,9 +18,15 @@ QString refusedKeysText(const std::vector<APIKeyName>& names)
     QStringList titles;
     for (const APIKeyName name : names)
         titles.append(keyTitle(name));
-    return localized("The keyring didn't store the %1 key. It is still typed in under Microphone & account, so "
-                     "Continue there can try again.")
-        .arg(titles.join(", "));
+    if (titles.size() == 1) {
+        return localized("The keyring didn't store the %1 key. It is still typed in under Microphone & account, so "
+                         "Continue there can try again.")
+            .arg(titles.front());
+    }
+    const QString last = titles.takeLast();
+    return localized("The keyring didn't store the %1 and %2 keys. They are still typed in under Microphone & "
+                     "account, so Continue there can try again.")
+        .arg(titles.join(", "), last);
 }
 
 } // namespace
