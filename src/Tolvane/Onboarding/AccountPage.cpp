@@ -11,9 +11,13 @@ namespace tolvane {
 namespace {
 
 constexpr int pageSpacing = 16;
-constexpr int fieldWidth = 220;
+constexpr int pickerWidth = 220;
 constexpr int inviteWidth = 240;
 constexpr int lampSize = 8;
+constexpr int lampSpacing = 12;
+/// A key's field and lamp together are as wide as the microphone picker above them, so that their left edges line
+/// up and the longest service name keeps to one line.
+constexpr int keyFieldWidth = pickerWidth - lampSpacing - lampSize;
 
 constexpr std::array offeredKeys{APIKeyName::assemblyAI, APIKeyName::anthropic, APIKeyName::groq};
 
@@ -38,7 +42,7 @@ QWidget* AccountPage::makeMicrophoneSection()
     for (const InputDevice& device : m_devices)
         options.push_back({device.uid, device.name});
     m_microphone = new Picker(localized("Microphone"), options);
-    m_microphone->setFixedWidth(fieldWidth);
+    m_microphone->setFixedWidth(pickerWidth);
     connect(m_microphone, &Picker::picked, this, [this](const QString& uid) {
         m_flow.state.editSettings([&](TolvaneSettings& settings) {
             settings.microphoneUID = uid.isEmpty() ? std::nullopt : std::optional(uid);
@@ -56,13 +60,13 @@ QWidget* AccountPage::makeKeysSection()
     std::vector<QWidget*> rows;
     for (const APIKeyName name : offeredKeys) {
         auto* field = new SecureField(keyTitle(name));
-        field->setFixedWidth(fieldWidth);
+        field->setFixedWidth(keyFieldWidth);
         connect(field, &QLineEdit::textEdited, this,
                 [this, name](const QString& text) { m_flow.setKeyDraft(name, text); });
         auto* lamp = new LED(skinOf(this).ink, false, lampSize, GlassPalette::lampOff);
         m_keyRows.push_back({name, field, lamp});
-        rows.push_back(
-            new InstrumentRow(keyTitle(name), hstack({field, lamp}, 12), {.showDivider = name != APIKeyName::groq}));
+        rows.push_back(new InstrumentRow(keyTitle(name), hstack({field, lamp}, lampSpacing),
+                                         {.showDivider = name != APIKeyName::groq}));
     }
     auto* import = new Button(localized("Import from .env.local…"), ButtonStyle::ink, [this] { importEnv(); });
     m_keys = boxed(vstack({new InstrumentSection("b", localized("api keys"), rows), import}, pageSpacing));

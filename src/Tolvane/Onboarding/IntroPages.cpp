@@ -8,12 +8,16 @@ namespace tolvane {
 namespace {
 
 constexpr int pageSpacing = 16;
+/// Extra room between the wrapped lines of the welcome's sentences.
+constexpr int bodyLineSpacing = 3;
 
 /// A sentence around a shortcut's name, which stands out in bold.
 QString withBoldName(const QString& sentence, const QString& name)
 {
     const QStringList parts = sentence.split("%1");
-    return parts.value(0).toHtmlEscaped() + "<b>" + name.toHtmlEscaped() + "</b>" + parts.value(1).toHtmlEscaped();
+    return QString("<p style=\"line-height:%1px; -qt-line-height-type:line-distance\">").arg(bodyLineSpacing) +
+           parts.value(0).toHtmlEscaped() + "<b>" + name.toHtmlEscaped() + "</b>" + parts.value(1).toHtmlEscaped() +
+           "</p>";
 }
 
 Label* bodyText(double size)

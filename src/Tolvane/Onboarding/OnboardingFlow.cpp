@@ -8,6 +8,8 @@
 #include "TolvaneCore/Text/Whitespace.h"
 #include "TolvanePlatform/Base/Localized.h"
 
+#include <algorithm>
+
 namespace tolvane {
 namespace {
 
@@ -16,9 +18,15 @@ QString refusedKeysText(const std::vector<APIKeyName>& names)
     QStringList titles;
     for (const APIKeyName name : names)
         titles.append(keyTitle(name));
-    return localized("The keyring didn't store the %1 key. It is still typed in under Microphone & account, so "
-                     "Continue there can try again.")
-        .arg(titles.join(", "));
+    if (titles.size() == 1) {
+        return localized("The keyring didn't store the %1 key. It is still typed in under Microphone & account, so "
+                         "Continue there can try again.")
+            .arg(titles.front());
+    }
+    const QString last = titles.takeLast();
+    return localized("The keyring didn't store the %1 and %2 keys. They are still typed in under Microphone & "
+                     "account, so Continue there can try again.")
+        .arg(titles.join(", "), last);
 }
 
 } // namespace
@@ -70,6 +78,13 @@ void OnboardingFlow::finish()
     state.editSettings([](TolvaneSettings& settings) { settings.onboardingCompleted = true; });
     if (onFinish)
         onFinish();
+}
+
+void OnboardingFlow::showStep(Step step)
+{
+    m_step = std::clamp(static_cast<int>(step), 0, static_cast<int>(m_steps.size()) - 1);
+    Log::app.info("Onboarding step %1", m_step + 1);
+    Q_EMIT changed();
 }
 
 bool OnboardingFlow::showsSignInForm() const

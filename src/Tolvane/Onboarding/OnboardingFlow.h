@@ -42,6 +42,8 @@ public:
     void goBack();
     /// Done: marks onboarding as completed and ends it.
     void finish();
+    /// Turns straight to a step, as when the launch finds something missing that one step explains.
+    void showStep(Step step);
 
     /// Whether the account section shows the sign-in form, whose fields then own the Return key.
     [[nodiscard]] bool showsSignInForm() const;

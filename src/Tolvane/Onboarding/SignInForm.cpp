@@ -13,8 +13,9 @@ namespace {
 
 constexpr int codeLength = 6;
 constexpr int fieldWidth = 240;
-/// How the service lists this computer among the user's devices.
-constexpr auto deviceName = "Linux";
+/// The word by which the account service knows the desktop application among the user's devices. It is part of
+/// what the service speaks, like the keyring's service name, so it is the same on every desktop.
+constexpr auto deviceName = "Mac";
 
 QString asciiDigits(const QString& text)
 {

@@ -31,9 +31,11 @@ TestPage::TestPage(FirstTest& test)
     m_result->setAccessibleName(localized("Test result"));
     m_result->setWordWrap(true);
     m_result->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* results = new ScrollArea(vstack({new InstrumentCard(vstack({m_result}, 0, padding(12))), Stretch{}}, 0));
+    auto* scroller = new ScrollArea(vstack({m_result, Stretch{}}, 0, padding(12)));
     // The text takes the keyboard itself, for selecting and copying.
-    results->setFocusPolicy(Qt::NoFocus);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    // The card keeps to the room left under the button, however long the text; the text scrolls inside it.
+    auto* results = new InstrumentCard(vstack({scroller}, 0));
     // Space holds the button as soon as the page shows.
     setFocusProxy(m_button);
 

@@ -158,9 +158,12 @@ void AppDelegate::checkSetup()
         this, [](const std::stop_token&) { return Permissions::read(); },
         [this](Result<Permissions> result) {
             const auto permissions = result.error() ? Permissions() : result.take();
-            if (!permissions.canType || permissions.microphone != CaptureAccess::authorized)
-                showOnboarding();
-            else
+            // Set up already, so the welcome would only repeat itself: the page that says what this desktop lacks
+            // and what to do about it is what the user needs, on Wayland at every launch.
+            if (!permissions.canType || permissions.microphone != CaptureAccess::authorized) {
+                Log::app.info("Setup: permissions missing");
+                m_windows.showMissingPermissions();
+            } else
                 Log::app.info("Setup: complete");
         });
 }

@@ -80,7 +80,8 @@ void StatusMenu::addLastDictation()
 void StatusMenu::addCommands()
 {
     if (!m_controller.hotkeys().isInstalled())
-        addItem(localized("Hotkey inactive: check the permissions…"), [this] { m_windows.showOnboarding(); });
+        addItem(localized("Hotkey inactive: Input Monitoring is missing…"),
+                [this] { m_windows.showMissingPermissions(); });
     addNumbered(1, localized("Dashboard"), Qt::CTRL | Qt::Key_D,
                 [this] { m_windows.showDashboard(DashboardSection::home); });
     addNumbered(2, localized("History"), Qt::CTRL | Qt::Key_H,

@@ -109,4 +109,10 @@ GlassWindow& Windows::showOnboarding()
     return *m_onboardingWindow;
 }
 
+void Windows::showMissingPermissions()
+{
+    showOnboarding();
+    m_onboardingWindow->flow().showStep(OnboardingFlow::permissions);
+}
+
 } // namespace tolvane

@@ -43,6 +43,8 @@ public:
 
     /// Made on first use and kept, so a later show finds the step and the drafts it was left with.
     GlassWindow& showOnboarding();
+    /// Onboarding at the step that says which of the desktop's permissions is missing and what to do about it.
+    void showMissingPermissions();
     /// Rebuilds the dictation engine after onboarding changed keys or settings.
     std::function<void()> onRebuild;
 

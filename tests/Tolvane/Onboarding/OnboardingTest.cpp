@@ -104,6 +104,14 @@ TEST_F(OnboardingTest, AKeyTheKeyringRefusesStaysTypedInAndIsReported)
 
     Widgets::click(window, "Back");
     EXPECT_EQ(Widgets::find<QLineEdit>(window, "Groq").text(), "groq-key");
+    Widgets::type(window, "AssemblyAI", "assembly-key");
+    Widgets::type(window, "Anthropic (Claude)", "anthropic-key");
+    Widgets::click(window, "Continue");
+    EXPECT_TRUE(waitFor([&] {
+        return flow.keysProblem() &&
+               flow.keysProblem()->startsWith("The keyring didn't store the AssemblyAI, Anthropic (Claude) and Groq "
+                                              "keys.");
+    })) << flow.keysProblem().value_or("").toStdString();
 }
 
 TEST_F(OnboardingTest, AnInviteCodeTheKeyringRefusesStaysTypedIn)

@@ -90,6 +90,7 @@ TEST_F(SignInFormTest, ARightCodeSignsInAndAWrongOneSaysSo)
     EXPECT_EQ(state->keychain->sessionToken(), AccountStandIn::sessionToken);
     EXPECT_FALSE(state->settings().useOwnKeys);
     EXPECT_FALSE(form->problem().has_value());
+    EXPECT_EQ(services.account.requests("POST /v1/auth/verify").back().json()[u"device"], "Mac");
 
     EXPECT_THAT(actions(), ElementsAre("signin_send ok account", "signin_verify failed account signin.wrong_code",
                                        "signin_verify ok account"));

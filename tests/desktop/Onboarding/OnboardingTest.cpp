@@ -51,6 +51,8 @@ TEST_F(FirstRun, OwnKeysFromTheFirstLaunchToTheFirstDictation)
 {
     // No account service is known, so the first run chooses the user's own keys.
     qunsetenv("TOLVANE_ACCOUNT_URL");
+    // An editor is open behind the window all along: the test must type nothing into it.
+    const Mousepad editor;
     app.launch();
     app.awaitLog("Setup: onboarding");
     app.awaitWindow(title);
@@ -78,13 +80,14 @@ TEST_F(FirstRun, OwnKeysFromTheFirstLaunchToTheFirstDictation)
     EXPECT_TRUE(result.startsWith(sentence)) << result;
     EXPECT_TRUE(result.contains("\n\nSTT ")) << result;
     EXPECT_TRUE(Application::history().empty()) << "the test writes no history";
+    EXPECT_EQ(editor.text(), "") << "the test types nowhere";
 
     key("Return");
     ASSERT_TRUE(waitFor([&] { return !app.findWindow(title); }));
     EXPECT_TRUE(TolvaneSettings::load().onboardingCompleted);
     EXPECT_TRUE(TolvaneSettings::load().useOwnKeys);
 
-    const Mousepad editor;
+    editor.activate();
     app.dictate(sentence);
     EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
     app.savePicture("first-run-7-dictated");
@@ -145,6 +148,28 @@ TEST_F(FirstRun, ClosingTheWindowDuringTheTestStopsTheMicrophone)
     EXPECT_TRUE(waitFor([] { return !Application::isMicrophoneOpen(); }));
     EXPECT_FALSE(app.findWindow(title));
     app.keys->up(ScanCode::space);
+    EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(SetUpUser, UnderWaylandEachLaunchShowsWhatTheDesktopLacks)
+{
+    Application app;
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    app.launch();
+    app.awaitLog("Setup: permissions missing");
+    app.awaitLog("Onboarding step 2");
+    app.awaitWindow(title);
+    app.savePicture("wayland-permissions");
+
+    // The tray's item turns back to that step from wherever the window was left.
+    outputOf("xdotool", {"key", "Return"});
+    app.awaitLog("Onboarding step 3");
+    outputOf("xdotool", {"key", "ctrl+w"});
+    ASSERT_TRUE(waitFor([&] { return !app.findWindow(title); }));
+    app.tray->choose("Hotkey inactive: Input Monitoring is missing…");
+    EXPECT_TRUE(waitFor([&] { return app.log().count("Onboarding step 2") == 2; }));
+    app.awaitWindow(title);
+    qunsetenv("XDG_SESSION_TYPE");
     EXPECT_EQ(app.quit(), 0);
 }
 
