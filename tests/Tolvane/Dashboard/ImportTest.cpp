@@ -2,6 +2,7 @@
 #include "Tolvane/Dashboard/Meetings/ImportEpisodeWindow.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/Sandbox.h"
+#include "support/Diagnostics/RecordedDiagnostics.h"
 #include "support/Import/Recordings.h"
 #include "support/Notes/McpClient.h"
 
@@ -29,6 +30,7 @@ protected:
 
     EpisodeQueue& queue = model.episodes();
     HttpStandIn server;
+    RecordedDiagnostics diagnostics;
 
     void add(const EpisodeQueue::Source& source, const QString& title = "Episode")
     {
@@ -47,6 +49,17 @@ protected:
         for (const auto& item : queue.items())
             states.push_back(item.state);
         return states;
+    }
+
+    /// The imports' timed actions that were closed: result, screen and code.
+    [[nodiscard]] std::vector<std::tuple<DiagnosticsResult, DiagnosticsScreen, QString>> imports() const
+    {
+        std::vector<std::tuple<DiagnosticsResult, DiagnosticsScreen, QString>> closed;
+        for (const auto& action : diagnostics.actions()) {
+            if (action.action == DiagnosticsAction::importing && action.result != DiagnosticsResult::noResponse)
+                closed.emplace_back(action.result, action.screen, action.code ? action.code->text() : QString());
+        }
+        return closed;
     }
 
     /// What imports left in the temporary folder.
@@ -149,6 +162,13 @@ TEST_F(ImportTest, AFailedSummaryKeepsTheTranscript)
     const SavedNote note = state.notes->note(ended.note).value();
     EXPECT_EQ(note.segments.size(), 2u);
     EXPECT_EQ(note.summary, std::nullopt);
+
+    // The import itself succeeded; the summary's failure is reported on its own.
+    EXPECT_EQ(imports(), (std::vector{std::tuple(DiagnosticsResult::ok, DiagnosticsScreen::importing, QString())}));
+    const std::vector<DiagnosticsEvent::Problem> problems = diagnostics.problems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].code.text(), "llm.http 500");
+    EXPECT_EQ(problems[0].screen, DiagnosticsScreen::importing);
 }
 
 TEST_F(ImportTest, WithoutAWayToTranscribeNothingIsFetched)
@@ -168,6 +188,12 @@ TEST_F(ImportTest, WithoutAWayToTranscribeNothingIsFetched)
     EXPECT_EQ(states().at(1).kind, Kind::done);
     queue.remove(queue.items().at(0).id);
     EXPECT_EQ(queue.items().size(), 1u);
+
+    // Each attempt is reported once, a retry on the dashboard; removing an ended item reports nothing more.
+    const auto noKeyAction =
+        std::tuple(DiagnosticsResult::failed, DiagnosticsScreen::importing, QString("episode.no_key"));
+    EXPECT_EQ(imports(), (std::vector{noKeyAction, noKeyAction,
+                                      std::tuple(DiagnosticsResult::ok, DiagnosticsScreen::dashboard, QString())}));
 }
 
 TEST_F(ImportTest, QuittingDropsWhatWaitsAndStopsWhatRuns)
@@ -185,6 +211,7 @@ TEST_F(ImportTest, QuittingDropsWhatWaitsAndStopsWhatRuns)
     EXPECT_EQ(states().at(0), (EpisodeQueue::State{.kind = Kind::failed, .message = "Stopped."}));
     EXPECT_FALSE(queue.isBusy());
     EXPECT_THAT(leftovers(), IsEmpty());
+    EXPECT_THAT(imports(), IsEmpty());
     server.release();
 
     bool idle = false;
@@ -207,6 +234,8 @@ TEST_F(ImportTest, QuittingWaitsNoLongerThanItsLimit)
     EXPECT_FALSE(stopped);
     clock.advance(1s);
     EXPECT_TRUE(waitFor([&] { return stopped; }));
+    // The program is about to end, so the work files must not wait for the import to notice.
+    EXPECT_THAT(leftovers(), IsEmpty());
 
     services.assemblyAI.holdJobs(false);
     EXPECT_TRUE(waitFor([&] { return !queue.isBusy(); }));
