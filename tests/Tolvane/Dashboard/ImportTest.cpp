@@ -1,5 +1,6 @@
 #include "DashboardFixture.h"
 #include "Tolvane/Dashboard/Meetings/ImportEpisodeWindow.h"
+#include "Tolvane/Design/Controls/Picker.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/Sandbox.h"
 #include "support/Diagnostics/RecordedDiagnostics.h"
@@ -279,6 +280,52 @@ TEST_F(ImportTest, TheSheetQueuesALinkAndTheRowShowsItsProgress)
     EXPECT_EQ(queue.items().at(0).screen, DiagnosticsScreen::dashboard);
     click("Open");
     EXPECT_EQ(model.selected(), queue.items().at(0).state.note);
+}
+
+TEST_F(ImportTest, TheSheetsChoicesHoldForOneImportAndALostTemplateGivesTheDefault)
+{
+    server.script("GET /", Reply::error(404, "not found"), HttpStandIn::always);
+    const auto importFromSheet = [&](const std::function<void()>& choose) {
+        click("Import episode");
+        ASSERT_TRUE(comesToShow("Choose a file…"));
+        choose();
+        type("Link", server.url("/a.mp3").toString());
+        click("Import");
+        ASSERT_TRUE(waitFor([&] { return !queue.isBusy(); }));
+    };
+    const auto languages = [&] {
+        auto& picker = Widgets::find<Picker>(window, "Language");
+        QStringList codes;
+        for (int index = 0; index < picker.count(); ++index)
+            codes.append(picker.itemData(index).toString());
+        return std::pair(codes, picker.selection());
+    };
+    state.editSettings([](TolvaneSettings& settings) {
+        settings.developerMode = true;
+        settings.languageCodes = {"auto"};
+    });
+    const SummaryTemplate custom = state.templates->duplicate(SummaryTemplate::podcast(), "Weekly show");
+    open(DashboardSection::meetings);
+
+    importFromSheet([&] {
+        EXPECT_EQ(languages(), std::pair(QStringList{"en"}, QString("en")));
+        Widgets::pick(window, "Template", "Weekly show");
+        state.templates->remove(custom.id);
+    });
+    EXPECT_EQ(queue.items().at(0).summaryTemplate.id, state.templates->defaultTemplate().id);
+    EXPECT_EQ(queue.items().at(0).language, "en");
+
+    state.editSettings([](TolvaneSettings& settings) {
+        settings.languageCodes = {"ro-RO", "auto", "", "en-US", "ro"};
+    });
+    importFromSheet([&] {
+        EXPECT_EQ(languages(), std::pair(QStringList{"ro", "en"}, QString("ro")));
+        Widgets::pick(window, "Language", "English");
+    });
+    EXPECT_EQ(queue.items().at(1).language, "en");
+    EXPECT_EQ(state.settings().languageCodes.value(0), "ro-RO");
+    importFromSheet([&] { EXPECT_EQ(languages().second, "ro"); });
+    EXPECT_EQ(queue.items().at(2).language, "ro");
 }
 
 TEST_F(ImportTest, AFailedRowCanBeRemoved)
