@@ -344,6 +344,11 @@ TEST_F(ImportTest, TheSheetAsksForAKeyWhereThereIsNoWayToTranscribe)
 {
     open(DashboardSection::meetings);
     click("Import episode");
+    ASSERT_TRUE(comesToShow("Choose a file…"));
+    // Outside developer mode only files are taken, and the stored key is not offered for change.
+    EXPECT_FALSE(shows("Link"));
+    EXPECT_FALSE(shows("Change key"));
+    EXPECT_FALSE(shows("AssemblyAI key"));
     state.editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = false; });
     EXPECT_TRUE(comesToShow("Sign in, or add your AssemblyAI key, to import recordings."));
     EXPECT_FALSE(Widgets::find(window, "Choose a file…").isEnabled());
