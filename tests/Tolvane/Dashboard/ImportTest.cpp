@@ -1,7 +1,9 @@
 #include "DashboardFixture.h"
 #include "Tolvane/Dashboard/Meetings/ImportEpisodeWindow.h"
+#include "Tolvane/Design/Controls/Picker.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/Sandbox.h"
+#include "support/Diagnostics/RecordedDiagnostics.h"
 #include "support/Import/Recordings.h"
 #include "support/Notes/McpClient.h"
 
@@ -29,6 +31,7 @@ protected:
 
     EpisodeQueue& queue = model.episodes();
     HttpStandIn server;
+    RecordedDiagnostics diagnostics;
 
     void add(const EpisodeQueue::Source& source, const QString& title = "Episode")
     {
@@ -47,6 +50,17 @@ protected:
         for (const auto& item : queue.items())
             states.push_back(item.state);
         return states;
+    }
+
+    /// The imports' timed actions that were closed: result, screen and code.
+    [[nodiscard]] std::vector<std::tuple<DiagnosticsResult, DiagnosticsScreen, QString>> imports() const
+    {
+        std::vector<std::tuple<DiagnosticsResult, DiagnosticsScreen, QString>> closed;
+        for (const auto& action : diagnostics.actions()) {
+            if (action.action == DiagnosticsAction::importing && action.result != DiagnosticsResult::noResponse)
+                closed.emplace_back(action.result, action.screen, action.code ? action.code->text() : QString());
+        }
+        return closed;
     }
 
     /// What imports left in the temporary folder.
@@ -149,6 +163,13 @@ TEST_F(ImportTest, AFailedSummaryKeepsTheTranscript)
     const SavedNote note = state.notes->note(ended.note).value();
     EXPECT_EQ(note.segments.size(), 2u);
     EXPECT_EQ(note.summary, std::nullopt);
+
+    // The import itself succeeded; the summary's failure is reported on its own.
+    EXPECT_EQ(imports(), (std::vector{std::tuple(DiagnosticsResult::ok, DiagnosticsScreen::importing, QString())}));
+    const std::vector<DiagnosticsEvent::Problem> problems = diagnostics.problems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].code.text(), "llm.http 500");
+    EXPECT_EQ(problems[0].screen, DiagnosticsScreen::importing);
 }
 
 TEST_F(ImportTest, WithoutAWayToTranscribeNothingIsFetched)
@@ -168,6 +189,12 @@ TEST_F(ImportTest, WithoutAWayToTranscribeNothingIsFetched)
     EXPECT_EQ(states().at(1).kind, Kind::done);
     queue.remove(queue.items().at(0).id);
     EXPECT_EQ(queue.items().size(), 1u);
+
+    // Each attempt is reported once, a retry on the dashboard; removing an ended item reports nothing more.
+    const auto noKeyAction =
+        std::tuple(DiagnosticsResult::failed, DiagnosticsScreen::importing, QString("episode.no_key"));
+    EXPECT_EQ(imports(), (std::vector{noKeyAction, noKeyAction,
+                                      std::tuple(DiagnosticsResult::ok, DiagnosticsScreen::dashboard, QString())}));
 }
 
 TEST_F(ImportTest, QuittingDropsWhatWaitsAndStopsWhatRuns)
@@ -185,6 +212,7 @@ TEST_F(ImportTest, QuittingDropsWhatWaitsAndStopsWhatRuns)
     EXPECT_EQ(states().at(0), (EpisodeQueue::State{.kind = Kind::failed, .message = "Stopped."}));
     EXPECT_FALSE(queue.isBusy());
     EXPECT_THAT(leftovers(), IsEmpty());
+    EXPECT_THAT(imports(), IsEmpty());
     server.release();
 
     bool idle = false;
@@ -207,6 +235,8 @@ TEST_F(ImportTest, QuittingWaitsNoLongerThanItsLimit)
     EXPECT_FALSE(stopped);
     clock.advance(1s);
     EXPECT_TRUE(waitFor([&] { return stopped; }));
+    // The program is about to end, so the work files must not wait for the import to notice.
+    EXPECT_THAT(leftovers(), IsEmpty());
 
     services.assemblyAI.holdJobs(false);
     EXPECT_TRUE(waitFor([&] { return !queue.isBusy(); }));
@@ -252,6 +282,52 @@ TEST_F(ImportTest, TheSheetQueuesALinkAndTheRowShowsItsProgress)
     EXPECT_EQ(model.selected(), queue.items().at(0).state.note);
 }
 
+TEST_F(ImportTest, TheSheetsChoicesHoldForOneImportAndALostTemplateGivesTheDefault)
+{
+    server.script("GET /", Reply::error(404, "not found"), HttpStandIn::always);
+    const auto importFromSheet = [&](const std::function<void()>& choose) {
+        click("Import episode");
+        ASSERT_TRUE(comesToShow("Choose a file…"));
+        choose();
+        type("Link", server.url("/a.mp3").toString());
+        click("Import");
+        ASSERT_TRUE(waitFor([&] { return !queue.isBusy(); }));
+    };
+    const auto languages = [&] {
+        auto& picker = Widgets::find<Picker>(window, "Language");
+        QStringList codes;
+        for (int index = 0; index < picker.count(); ++index)
+            codes.append(picker.itemData(index).toString());
+        return std::pair(codes, picker.selection());
+    };
+    state.editSettings([](TolvaneSettings& settings) {
+        settings.developerMode = true;
+        settings.languageCodes = {"auto"};
+    });
+    const SummaryTemplate custom = state.templates->duplicate(SummaryTemplate::podcast(), "Weekly show");
+    open(DashboardSection::meetings);
+
+    importFromSheet([&] {
+        EXPECT_EQ(languages(), std::pair(QStringList{"en"}, QString("en")));
+        Widgets::pick(window, "Template", "Weekly show");
+        state.templates->remove(custom.id);
+    });
+    EXPECT_EQ(queue.items().at(0).summaryTemplate.id, state.templates->defaultTemplate().id);
+    EXPECT_EQ(queue.items().at(0).language, "en");
+
+    state.editSettings([](TolvaneSettings& settings) {
+        settings.languageCodes = {"ro-RO", "auto", "", "en-US", "ro"};
+    });
+    importFromSheet([&] {
+        EXPECT_EQ(languages(), std::pair(QStringList{"ro", "en"}, QString("ro")));
+        Widgets::pick(window, "Language", "English");
+    });
+    EXPECT_EQ(queue.items().at(1).language, "en");
+    EXPECT_EQ(state.settings().languageCodes.value(0), "ro-RO");
+    importFromSheet([&] { EXPECT_EQ(languages().second, "ro"); });
+    EXPECT_EQ(queue.items().at(2).language, "ro");
+}
+
 TEST_F(ImportTest, AFailedRowCanBeRemoved)
 {
     server.script("GET /gone.mp3", Reply::error(404, "not found"));
@@ -268,6 +344,11 @@ TEST_F(ImportTest, TheSheetAsksForAKeyWhereThereIsNoWayToTranscribe)
 {
     open(DashboardSection::meetings);
     click("Import episode");
+    ASSERT_TRUE(comesToShow("Choose a file…"));
+    // Outside developer mode only files are taken, and the stored key is not offered for change.
+    EXPECT_FALSE(shows("Link"));
+    EXPECT_FALSE(shows("Change key"));
+    EXPECT_FALSE(shows("AssemblyAI key"));
     state.editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = false; });
     EXPECT_TRUE(comesToShow("Sign in, or add your AssemblyAI key, to import recordings."));
     EXPECT_FALSE(Widgets::find(window, "Choose a file…").isEnabled());

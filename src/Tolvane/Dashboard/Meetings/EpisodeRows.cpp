@@ -8,10 +8,10 @@ namespace {
 
 using Kind = EpisodeQueue::State::Kind;
 
-/// The busy mark of a row: a bar where the share is known, else a spinner.
+/// The busy mark of a running import: a bar where the share is known, else a spinner. One that waits has none.
 QWidget* progressOf(const EpisodeQueue::State& state)
 {
-    if (state.isFinal())
+    if (state.isFinal() || state.kind == Kind::waiting)
         return nullptr;
     if (state.progress) {
         Progress* bar = Progress::bar(localized("Download"));

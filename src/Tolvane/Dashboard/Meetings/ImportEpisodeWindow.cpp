@@ -17,8 +17,9 @@ namespace {
 constexpr int sheetWidth = 520;
 
 /// Such files are offered; any other can still be dropped, and is refused when its import runs.
-const QString recordingFilter = "Audio and video (*.mp3 *.m4a *.wav *.aac *.aif *.aiff *.caf *.flac *.ogg *.oga *.opus "
-                                "*.wma *.amr *.mp4 *.m4v *.mov *.mkv *.webm *.avi *.mpg *.mpeg)";
+const QString recordingFilter =
+    "Audio and video (*.mp3 *.m4a *.m4b *.wav *.aac *.aif *.aiff *.caf *.flac *.ogg *.oga "
+    "*.opus *.mka *.wma *.amr *.3gp *.mp4 *.m4v *.mov *.mkv *.webm *.avi *.wmv *.mpg *.mpeg)";
 
 /// The languages of the settings, without "auto" or repeats, and English when none is left.
 QStringList languagesOf(const TolvaneSettings& settings)

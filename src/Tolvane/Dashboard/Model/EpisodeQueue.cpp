@@ -97,7 +97,7 @@ void EpisodeQueue::stopForQuit(std::function<void()> done)
     }
     m_whenStopped.push_back(std::move(done));
     m_stop.request_stop();
-    m_quitLimit.start(quitPatience, [this] { stopped(); });
+    m_quitLimit.start(quitPatience, [this] { gaveUpWaiting(); });
 }
 
 EpisodeQueue::Item* EpisodeQueue::find(const QUuid& id)
@@ -132,13 +132,14 @@ void EpisodeQueue::run(const Item& item)
     }
 
     m_current = id;
+    m_currentFolder = newWorkFolder();
     set(id, {.kind = Kind::gettingFile});
     const EpisodeImporter importer{std::move(transcriber), TolvaneFactory::languageModel(settings, *m_state.keychain),
                                    settings.cleanupModel, m_state.usage, m_state.notes};
     EpisodeFetcher fetcher{.http = http,
                            .download = EpisodeFetcher::httpDownload(
                                onMainThread(this, [this, id](double progress) { report(id, progress); })),
-                           .folder = newWorkFolder(),
+                           .folder = m_currentFolder,
                            .sizeLimit = downloadLimit};
     const auto stage = onMainThread(this, [this, id](Kind kind) { advance(id, kind); });
     EpisodeImporter::Episode episode{.summaryTemplate = item.summaryTemplate,
@@ -248,6 +249,15 @@ void EpisodeQueue::finishAction(const QUuid& id, DiagnosticsResult result, std::
 {
     if (Item* item = find(id))
         ActionTimer::shared().finish(std::exchange(item->token, std::nullopt), result, code);
+}
+
+// The stopped import may still be busy at the service, and the program ends before it returns to remove its files.
+// Nothing of them is needed any more: what it uploaded is at the service, and it reads nothing further.
+void EpisodeQueue::gaveUpWaiting()
+{
+    if (m_current)
+        removeQuietly(m_currentFolder);
+    stopped();
 }
 
 void EpisodeQueue::stopped()

@@ -97,12 +97,14 @@ private:
     void startAction(const QUuid& id);
     void finishAction(const QUuid& id, DiagnosticsResult result, std::optional<DiagnosticsCode> code = std::nullopt);
     void stopped();
+    void gaveUpWaiting();
 
     AppState& m_state;
     std::function<void()> m_onSaved;
     std::vector<Item> m_items;
-    /// The import under way.
+    /// The import under way, and the folder of its work files.
     std::optional<QUuid> m_current;
+    QString m_currentFolder;
     std::stop_source m_stop;
     bool m_quitting = false;
     std::vector<std::function<void()>> m_whenStopped;
