@@ -12,10 +12,8 @@ RecordingImportError::RecordingImportError(Kind kind, DiagnosticsCode::Name code
 
 RecordingImportError RecordingImportError::unreadable(const QString& message)
 {
-    return {
-        Kind::unreadable, DiagnosticsCode::Name::importUnreadable,
-        localized("This audio format can't be read. Try a recording from Voice Memos or the call recording in Notes."),
-        message};
+    return {Kind::unreadable, DiagnosticsCode::Name::importUnreadable,
+            localized("This audio format can't be read. Try an MP3, M4A or WAV recording."), message};
 }
 
 RecordingImportError RecordingImportError::tooLong(double hours)

@@ -141,7 +141,7 @@ TEST_F(ImportTest, BadInputFailsWithItsReasonAndTheQueueGoesOn)
         failure("This file doesn't look like audio or video we can read."),
         failure("This file is too large to import. Tolvane takes up to 3 hours of audio."),
         failure("This isn't a web address."),
-        failure("This audio format can't be read. Try a recording from Voice Memos or the call recording in Notes."),
+        failure("This audio format can't be read. Try an MP3, M4A or WAV recording."),
         failure("This file doesn't look like audio or video we can read."),
         failure("This recording is 3.0 hours long. Tolvane takes up to 3 hours."),
     };
