@@ -12,6 +12,7 @@
 #include "Tolvane/Dashboard/Pages/TemplatesScreen.h"
 #include "Tolvane/Dashboard/Sidebar/GlassSidebar.h"
 #include "Tolvane/Dashboard/Sidebar/SidebarFooter.h"
+#include "Tolvane/Settings/SettingsView.h"
 #include "TolvaneCore/Storage/UserDefaults.h"
 
 namespace tolvane {
@@ -80,7 +81,8 @@ QWidget* DashboardView::makePage(Page page) const
     case DashboardSection::dictations: return new DictationsScreen(m_model, m_actions.onReinsert);
     case DashboardSection::dictionary: return new DictionaryScreen(m_model);
     case DashboardSection::templates: return new TemplatesScreen(m_model);
-    case DashboardSection::settings: return boxed(scrollingPage({pageTitle(localized("Settings"))}));
+    case DashboardSection::settings:
+        return new SettingsView(m_model.state, m_actions.onShowOnboarding, pageTitle(localized("Settings")));
     }
     Q_UNREACHABLE();
 }

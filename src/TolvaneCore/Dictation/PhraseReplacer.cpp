@@ -30,6 +30,13 @@ QStringView takeWord(QStringView& text)
     return word;
 }
 
+/// Unit for unit, so that positions in the folded text are positions in the text. Unlike the general folding, this
+/// one also takes the Turkish İ for the capital of i.
+QString caseFolded(const QString& text)
+{
+    return text.toCaseFolded().replace(u'İ', u'i');
+}
+
 QString firstWord(QStringView text)
 {
     return takeWord(text).toString();
@@ -37,19 +44,19 @@ QString firstWord(QStringView text)
 
 } // namespace
 
-PhraseReplacer::PhraseReplacer(QString text) : m_text(std::move(text)), m_folded(m_text.toCaseFolded())
+PhraseReplacer::PhraseReplacer(QString text) : m_text(std::move(text)), m_folded(caseFolded(m_text))
 {
     indexWords(m_folded);
 }
 
 void PhraseReplacer::replace(const QString& phrase, const QString& replacement)
 {
-    const QString wanted = phrase.toCaseFolded();
+    const QString wanted = caseFolded(phrase);
     const QString word = firstWord(wanted);
     if (wanted.isEmpty() || (!word.isEmpty() && !m_words.contains(word)))
         return;
 
-    const QString foldedReplacement = replacement.toCaseFolded();
+    const QString foldedReplacement = caseFolded(replacement);
     QString text;
     QString folded;
     qsizetype copied = 0;

@@ -18,13 +18,14 @@ const Pattern& tokenPattern()
     return pattern;
 }
 
-/// `character` is in lower case and without Romanian diacritics.
+/// `character` is in lower case and without Romanian diacritics. The Turkish dotted and dotless i count as i too,
+/// since a trigger typed with one is said and transcribed with either.
 QString anySpellingOf(QStringView character)
 {
     if (character == u"a")
         return "[aăâ]";
-    if (character == u"i")
-        return "[iî]";
+    if (character == u"i" || character == u"ı")
+        return "[iîıİ]";
     if (character == u"s")
         return "[sșş]";
     if (character == u"t")
@@ -84,7 +85,8 @@ QStringList SnippetEngine::tokens(const QString& text)
 
 std::optional<Pattern> SnippetEngine::triggerRegex(const QString& trigger)
 {
-    const QString plain = Letters::fold(Letters::canonical(trigger.toLower()));
+    // Lower-casing would turn İ into an i followed by a dot mark, which then had to be spoken too.
+    const QString plain = Letters::fold(Letters::canonical(QString(trigger).replace(u'İ', u'i').toLower()));
     QStringList words{QString()};
     for (const QStringView character : Text::characters(plain)) {
         if (Text::isWhitespace(character.front()) || Text::isPunctuation(character))

@@ -157,7 +157,7 @@ CleanupResult TextCleaner::tally(const std::vector<Piece>& pieces)
     for (const Piece& piece : pieces) {
         if (piece.response)
             *result.usage += piece.response->usage;
-        if (piece.response && !result.model)
+        if (piece.response && !piece.response->model.isEmpty() && !result.model)
             result.model = piece.response->model;
         if (piece.failure)
             failures.append(*piece.failure);

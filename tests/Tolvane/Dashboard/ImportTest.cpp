@@ -112,7 +112,7 @@ TEST_F(ImportTest, BadInputFailsWithItsReasonAndTheQueueGoesOn)
                                     "#EXTM3U\n#EXTINF:1,\n" + scratchPath("secret.aac").toUtf8() + "\n",
                                     {{"Content-Type", "audio/x-mpegurl"}}});
 
-    for (const QString& path : {"/missing.mp3", "/page", "/endless", "/elsewhere.mp3", "/list.mp3"})
+    for (const char* path : {"/missing.mp3", "/page", "/endless", "/elsewhere.mp3", "/list.mp3"})
         addLink(path);
     add(made("mute.mp4", 2s, Picture::some, Sound::none));
     add(quiet("long.mp3", 3h + 4s));

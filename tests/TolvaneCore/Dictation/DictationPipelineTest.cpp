@@ -203,6 +203,42 @@ TEST_F(Pipeline, PausedLiveTextIsNoFailureAndIsNotBilled)
     EXPECT_EQ(services.account.requests("POST /v1/groq").at(1).header("x-streamed"), "");
 }
 
+TEST(DictationFinishReport, TellsWhatWentWrongWithOrWithoutAText)
+{
+    using enum DiagnosticsCode::Name;
+    const DiagnosticsCode connection{sttConnection}, server{sttServer}, limit{accountLimitReached};
+    const DiagnosticsCode pasteFailed{insertPasteFailed};
+    const AccountError refusal(AccountError::Kind::limitReached);
+    struct Case {
+        QString text;
+        std::vector<DiagnosticsCode> codes;
+        std::optional<AccountError> blocked;
+        std::optional<DiagnosticsCode> insertion;
+        DictationFinishReport expected;
+    };
+    const auto report = [](DiagnosticsResult result, std::optional<DiagnosticsCode> code,
+                           std::vector<DiagnosticsCode> problems = {}) {
+        DictationFinishReport made(std::nullopt, std::nullopt);
+        made.result = result;
+        made.code = code;
+        made.problems = std::move(problems);
+        return made;
+    };
+    using enum DiagnosticsResult;
+    const Case cases[] = {
+        {"Salut 🎉", {connection}, refusal, {}, report(ok, {}, {connection, limit})},
+        {"Salut", {limit, connection}, refusal, {}, report(ok, {}, {limit, connection})},
+        {"Salut", {connection}, {}, pasteFailed, report(failed, pasteFailed, {connection})},
+        {"", {}, {}, {}, report(failed, DiagnosticsCode{dictationNoText})},
+        {"", {server, DiagnosticsCode{llmTimeout}}, {}, {}, report(failed, server)},
+        {"", {server}, refusal, {}, report(failed, limit)},
+    };
+    for (const Case& one : cases) {
+        const DictationOutcome outcome{.text = one.text, .blocked = one.blocked, .failureCodes = one.codes};
+        EXPECT_EQ(DictationFinishReport(outcome, one.insertion), one.expected) << one.text;
+    }
+}
+
 TEST_F(Pipeline, ASilentTakeCostsNothing)
 {
     const auto run = build().begin();

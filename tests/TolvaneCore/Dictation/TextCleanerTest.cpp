@@ -1,5 +1,7 @@
 #include "DictationTest.h"
 #include "TolvaneCore/Services/LLMError.h"
+#include "support/Base/TestClock.h"
+#include "support/Services/MockLLMClient.h"
 
 namespace tolvane {
 namespace {
@@ -91,6 +93,38 @@ TEST_F(Cleanup, AnAnswerThatCannotBeTrustedGivesTheLocalText)
         EXPECT_EQ(result.path, CleanupPath::fallbackLocal);
         EXPECT_EQ(result.failure, failure);
         EXPECT_EQ(result.usage->output, 5);
+    }
+}
+
+TEST(CleanupAnswers, AreJudgedByTheirLength)
+{
+    const std::tuple<int, int, std::optional<QString>> cases[] = {
+        {10, 33, "output much longer than input (33 vs 10 words)"},
+        {10, 32, std::nullopt},
+        {0, 15, "output much longer than input (15 vs 1 words)"},
+        {8, 2, "output lost most words (2 vs 8)"},
+        {7, 1, std::nullopt},
+    };
+    for (const auto& [given, returned, problem] : cases)
+        EXPECT_EQ(TextCleaner::sanityProblem(repeated("ab", given), repeated("cd", returned)), problem) << given;
+    EXPECT_EQ(TextCleaner::sanityProblem("one two", "one two </transcript>"), "output contains tags");
+}
+
+TEST(CleanupAnswers, AreAwaitedLongerForLongerPiecesButNeverOverTenSeconds)
+{
+    const std::tuple<int, Seconds, Seconds> cases[] = {{30, 3s, 3s}, {130, 3s, 5s}, {130, 9s, 10s}};
+    for (const auto& [words, timeout, awaited] : cases) {
+        TestClock clock;
+        const auto llm = std::make_shared<MockLLMClient>(MockLLMClient::Delay{100s, "never"}, clock);
+        const TextCleaner cleaner(llm, {.model = "m", .timeout = timeout}, clock);
+        const CleanupResult result = cleaner.clean(repeated("cuvânt", words), DictationStyle::standard, {});
+
+        ASSERT_EQ(clock.sleeps().size(), 1U);
+        EXPECT_DOUBLE_EQ(clock.sleeps()[0].count(), awaited.count()) << words;
+        EXPECT_EQ(result.path, CleanupPath::fallbackLocal);
+        EXPECT_EQ(result.failure, LLMError::timeout().description());
+        EXPECT_EQ(result.failureCode->text(), "llm.timeout");
+        EXPECT_DOUBLE_EQ(result.llmSeconds->count(), awaited.count());
     }
 }
 

@@ -56,6 +56,9 @@ TEST(PostProcessor, MendsAModelsHabits)
         {"See you.", "See you", {"en"}, messaging},
         {"Wait...", "Wait...", {"en"}, messaging},
         {"Vel Mora 🎉 .", "Velmora 🎉."},
+        {"了解。", "了解。", {"ja"}, messaging},
+        {"“東京に行く”", "東京に行く", {"ja"}},
+        {"Şeker — bal.", "Şeker, bal", {"tr"}, messaging},
     };
     const PersonalDictionary dictionary{{{{}, "Velmora", {"vel mora"}}}};
     for (const Case& one : cases) {

@@ -29,7 +29,9 @@ TEST(PersonalDictionary, ReplacesVariantsThatStandAsWords)
                                          {{}, "C++", {"c plus plus"}},
                                          {{}, "C++20", {"c++ twenty"}},
                                          {{}, "unu", {"1"}},
-                                         {{}, "→", {"->"}}}};
+                                         {{}, "→", {"->"}},
+                                         {{}, "İzmir", {"izmır"}},
+                                         {{}, "Kadıköy", {"İskele kadikoy"}}}};
     const std::pair<QString, QString> cases[] = {
         {"I use Vel Mora daily", "I use Velmora daily"},
         {"novel moral, velmorra2, ăvelmorra, 𝒶velmorra", "novel moral, velmorra2, ăvelmorra, 𝒶velmorra"},
@@ -37,6 +39,7 @@ TEST(PersonalDictionary, ReplacesVariantsThatStandAsWords)
         {"İİ straße ﬁ ẞ ȚÎRIAC two dollars", "İİ straße ﬁ ẞ Țiriac $2\\"},
         {"c plus plus twenty", "C++20"},
         {"⟦1⟧ -> 1", "⟦1⟧ → unu"},
+        {"İzmır izmır, iskele kadikoy İSKELE KADIKOY", "İzmir İzmir, Kadıköy Kadıköy"},
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(dictionary.applyVariants(input), expected);
@@ -79,13 +82,17 @@ TEST(Snippets, TriggersMatchAsTheyAreSpoken)
                                 {{}, "şcoală", "school"},
                                 {{}, "my e-mail", "mail"},
                                 {{}, " ?! ", "never"},
-                                {{}, "1", "one"}});
+                                {{}, "1", "one"},
+                                {{}, "İmza ışık", "imza"},
+                                {{}, "住所", "東京都"}});
     const std::pair<QString, QString> cases[] = {
         {"SEMNATURĂ,  mea și semnătura", "long și short"},
         {"semnăturamea, semnătura meax", "semnăturamea, short meax"},
         {"școala 🎉 scoala", "school 🎉 school"},
         {"My e-mail or my e mail ?!", "mail or mail ?!"},
         {"scoala 1 11", "school one 11"},
+        {"İmza ışık, imza işık. IMZA IŞIK", "imza, imza. imza"},
+        {"住所 私の住所", "東京都 私の住所"},
     };
     for (const auto& [spoken, expected] : cases) {
         const auto protectedText = engine.protect(spoken);

@@ -97,8 +97,9 @@ TEST_F(EpisodeFetcherTest, AcceptsOnlyWhatIsDeclaredOrNamedAsSoundAndLeavesNothi
     for (const auto& [path, refusal] : cases) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(refusalOf(server.url(path)), refusal);
-        if (refusal)
+        if (refusal) {
             EXPECT_THAT(leftovers(), testing::IsEmpty());
+        }
         Files::remove(fetcher.folder);
     }
     const auto redirected = thrownBy<NetworkError>([&] { (void)fetch(server.url("/elsewhere.mp3")); });

@@ -60,8 +60,8 @@ TEST(DigiStorage, FormsItsAddressesAndReadsTheName)
               "http://127.0.0.1:5000/content/links/abc/files/get/x?path=%2F&force");
 
     EXPECT_EQ(DigiStorage::fileName(R"({"file": {"name": "Talk.mp3"}})"), "Talk.mp3");
-    for (const QByteArray& info : {R"({"file": {"name": 4}})", R"({"file": "Talk.mp3"})", "{}", "[]", "not json"}) {
-        SCOPED_TRACE(info.toStdString());
+    for (const char* info : {R"({"file": {"name": 4}})", R"({"file": "Talk.mp3"})", "{}", "[]", "not json"}) {
+        SCOPED_TRACE(info);
         EXPECT_EQ(DigiStorage::fileName(info), std::nullopt);
     }
 }
