@@ -1,9 +1,11 @@
+#include "AccessibleProgram.h"
 #include "TolvaneCore/Storage/TolvanePaths.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Application/Application.h"
 #include "support/Base/Sandbox.h"
 #include "support/StandIns/HttpStandIn.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSysInfo>
@@ -97,14 +99,20 @@ struct Watching {
     }
 };
 
+/// Empty for a thread that has ended meanwhile.
+QString procText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
+}
+
 Watching watchingIn(qint64 pid)
 {
     const QString process = "/proc/" + QString::number(pid);
-    const auto caught =
-        QRegularExpression("SigCgt:\\s*([0-9a-f]+)").match(QString::fromLatin1(Files::read(process + "/status")));
+    const auto caught = QRegularExpression("SigCgt:\\s*([0-9a-f]+)").match(procText(process + "/status"));
     QStringList threads;
     for (const QString& task : Files::list(process + "/task"))
-        threads.append(QString::fromLatin1(Files::read(process + "/task/" + task + "/comm")).trimmed());
+        threads.append(procText(process + "/task/" + task + "/comm"));
     return {
         .catchesCrashes = ((caught.captured(1).toULongLong(nullptr, 16) >> (SIGSEGV - 1)) & 1) != 0,
         .watchesItsLoop = threads.contains("hang watch"),
@@ -196,6 +204,36 @@ TEST(RealReports, SwitchedOffTheySendNothingAndLeaveNothing)
     ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
     EXPECT_EQ(app.quit(), 0);
     EXPECT_THAT(collector.requests(), testing::IsEmpty());
+}
+
+TEST(RealReports, SwitchingOffCallsOffTheUploadUnderWayAndDeletesWhatWaits)
+{
+    AccessibleProgram::prepareEnvironment();
+    Collector collector;
+    collector.clearScripts();
+    collector.script(envelopePath, Reply::stall(), HttpStandIn::always);
+    configure(collector);
+    Application app;
+    app.launch({"--open-settings", "general"});
+    const AccessibleProgram settings(app.pid());
+    settings.awaitShowing("Settings");
+    // The launch's own measurement is on its way, and waits for the collector.
+    ASSERT_TRUE(waitFor([&] { return collector.requests(envelopePath).size() == 1; }));
+    ASSERT_TRUE(Files::exists(cacheFolder()));
+
+    settings.click("Send error reports");
+    // Not left to time out, which would also end it, and hold the program up until then.
+    app.awaitLog("Reports wait: \"Error reports are switched off\"");
+    ASSERT_TRUE(waitFor([] { return Files::isAbsent(cacheFolder()); }));
+    EXPECT_FALSE(TolvaneSettings::load().sendErrorReports);
+    EXPECT_EQ(watchingIn(app.pid()), Watching());
+    collector.release();
+
+    app.dictate(sentence);
+    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(collector.requests(envelopePath).size(), 1);
+    EXPECT_TRUE(Files::isAbsent(cacheFolder()));
 }
 
 TEST(RealUpdates, OneFoundWhileDictatingIsShownOnceIdle)
