@@ -15,7 +15,7 @@ constexpr qint64 referenceDateSeconds = 978'307'200;
 /// The keyboard's application has this long to answer a request to open.
 constexpr double openLimitSeconds = 5.0;
 /// A file still unreadable after this is taken to be broken rather than half-written.
-constexpr qint64 unreadableLifeSeconds = 60;
+constexpr qint64 unreadableLifeMilliseconds = 60'000;
 constexpr int timeDigits = 15;
 
 double referenceSeconds(const QDateTime& date)
@@ -175,7 +175,7 @@ std::optional<KeyboardRecord> KeyboardDiagnosticsQueue::read(const QString& path
 void KeyboardDiagnosticsQueue::removeIfOld(const QString& path, const QDateTime& now)
 {
     const QDateTime modified = QFileInfo(path).lastModified();
-    if (modified.isValid() && modified.secsTo(now) > unreadableLifeSeconds)
+    if (modified.isValid() && modified.msecsTo(now) > unreadableLifeMilliseconds)
         remove(path);
 }
 

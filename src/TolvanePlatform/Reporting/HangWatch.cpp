@@ -14,6 +14,8 @@ namespace {
 
 /// Between two calls through a loop that answered.
 constexpr Seconds pause = 1s;
+/// Under which the watch shows among the process's threads.
+constexpr const char* threadName = "hang watch";
 
 } // namespace
 
@@ -30,6 +32,7 @@ HangWatch::HangWatch(Seconds threshold, Handler onHang) : m_shared(std::make_sha
     const StackSampler sampler(pthread_self());
     m_shared->thread =
         std::jthread([shared = m_shared, threshold, onHang = std::move(onHang), sampler](const std::stop_token& stop) {
+            pthread_setname_np(pthread_self(), threadName);
             const auto waitFor = [&](quint64 call, std::optional<Seconds> limit) {
                 std::unique_lock lock(shared->mutex);
                 const auto isAnswered = [&] { return shared->answers >= call; };

@@ -67,6 +67,7 @@ TEST_F(UpdaterTest, AskedByTheUserItTellsWhatItFound)
 
     UpdateController none(std::nullopt, "1.0", clock, {});
     none.start();
+    EXPECT_EQ(clock.pendingCalls(), 0) << "without a feed nothing is scheduled";
     none.checkForUpdates();
     EXPECT_EQ(shownWindow(), "No update source");
     EXPECT_EQ(checks(), cases.size());
@@ -78,6 +79,7 @@ TEST_F(UpdaterTest, ChecksAtStartAndDaily)
     const auto updater = makeUpdater();
     ASSERT_TRUE(waitFor([&] { return !updater->controller().isChecking(); }));
     EXPECT_EQ(checks(), 1);
+    EXPECT_EQ(clock.pendingCalls(), 1);
     clock.advance(23h);
     EXPECT_FALSE(updater->controller().isChecking());
     clock.advance(1h);

@@ -96,12 +96,13 @@ TEST_F(KeyboardQueue, LeavesAnUnreadableFileForAMinute)
 {
     Files::makeFolder(queue.directory());
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const char* name : {"event-1-young.json", "event-2-old.json"})
+    for (const char* name : {"event-1-young.json", "event-2-old.json", "event-4-just-over.json"})
         Files::write(Files::join(queue.directory(), name), "");
     Files::write(Files::join(queue.directory(), "event-3-large.json"), QByteArray(5000, ' '));
     age("event-1-young.json", now.addSecs(-10));
     age("event-2-old.json", now.addSecs(-61));
     age("event-3-large.json", now.addSecs(-61));
+    age("event-4-just-over.json", now.addMSecs(-60'500));
 
     EXPECT_THAT(queue.drain(now, std::nullopt), testing::IsEmpty());
     EXPECT_EQ(names(), QStringList({"event-1-young.json"}));

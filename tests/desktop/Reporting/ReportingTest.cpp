@@ -1,12 +1,16 @@
+#include "AccessibleProgram.h"
 #include "TolvaneCore/Storage/TolvanePaths.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Application/Application.h"
 #include "support/Base/Sandbox.h"
 #include "support/StandIns/HttpStandIn.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSysInfo>
+
+#include <csignal>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -59,19 +63,61 @@ protected:
     }
 };
 
-/// An "Info.json" beside the program's own, with our collector as the endpoint and perhaps a feed.
-void configure(const Collector& collector, const std::optional<QUrl>& feed = std::nullopt)
+/// An "Info.json" in place of the program's own, naming perhaps an endpoint for reports and a feed.
+void configure(const std::optional<QUrl>& endpoint, const std::optional<QUrl>& feed = std::nullopt)
 {
     const QString folder = scratchPath("resources");
     Files::makeFolder(folder);
-    QUrl dsn = collector.url("/42");
-    dsn.setUserName("publickey");
-    QJsonObject info{
-        {"CFBundleShortVersionString", "1.0.0"}, {"CFBundleVersion", "7"}, {"TolvaneSentryDSN", dsn.toString()}};
+    QJsonObject info{{"CFBundleShortVersionString", "1.0.0"}, {"CFBundleVersion", "7"}};
+    if (endpoint)
+        info["TolvaneSentryDSN"] = endpoint->toString();
     if (feed)
         info["TolvaneUpdateFeed"] = feed->toString();
     Files::write(Files::join(folder, "Info.json"), QJsonDocument(info).toJson());
     qputenv("TOLVANE_RESOURCES", folder.toUtf8());
+}
+
+/// With our collector as the endpoint.
+void configure(const Collector& collector, const std::optional<QUrl>& feed = std::nullopt)
+{
+    QUrl dsn = collector.url("/42");
+    dsn.setUserName("publickey");
+    configure(dsn, feed);
+}
+
+/// What of the reporter runs in the program, as its process shows it.
+struct Watching {
+    bool catchesCrashes = false;
+    bool watchesItsLoop = false;
+    bool keepsReports = false;
+
+    bool operator==(const Watching&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Watching& watching)
+    {
+        return out << "crashes " << watching.catchesCrashes << ", loop " << watching.watchesItsLoop << ", reports "
+                   << watching.keepsReports;
+    }
+};
+
+/// Empty for a thread that has ended meanwhile.
+QString procText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
+}
+
+Watching watchingIn(qint64 pid)
+{
+    const QString process = "/proc/" + QString::number(pid);
+    const auto caught = QRegularExpression("SigCgt:\\s*([0-9a-f]+)").match(procText(process + "/status"));
+    QStringList threads;
+    for (const QString& task : Files::list(process + "/task"))
+        threads.append(procText(process + "/task/" + task + "/comm"));
+    return {
+        .catchesCrashes = ((caught.captured(1).toULongLong(nullptr, 16) >> (SIGSEGV - 1)) & 1) != 0,
+        .watchesItsLoop = threads.contains("hang watch"),
+        .keepsReports = threads.contains("reports"),
+    };
 }
 
 QString exceptionTypeOf(const QJsonObject& event)
@@ -90,6 +136,7 @@ TEST(RealReports, EachTestKindGivesOneReportAndNoneHoldsPrivateText)
     configure(collector);
     Application app;
     app.launch();
+    EXPECT_EQ(watchingIn(app.pid()), (Watching{true, true, true}));
     app.dictate(sentence);
     ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
     EXPECT_EQ(app.quit(), 0);
@@ -150,12 +197,43 @@ TEST(RealReports, SwitchedOffTheySendNothingAndLeaveNothing)
     Files::makeFolder(queue);
 
     app.launch({"-TolvaneDiagnosticsTest", "error"});
+    EXPECT_EQ(watchingIn(app.pid()), Watching());
     EXPECT_TRUE(Files::isAbsent(cacheFolder()));
     EXPECT_TRUE(Files::isAbsent(queue));
     app.dictate(sentence);
     ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
     EXPECT_EQ(app.quit(), 0);
     EXPECT_THAT(collector.requests(), testing::IsEmpty());
+}
+
+TEST(RealReports, SwitchingOffCallsOffTheUploadUnderWayAndDeletesWhatWaits)
+{
+    AccessibleProgram::prepareEnvironment();
+    Collector collector;
+    collector.clearScripts();
+    collector.script(envelopePath, Reply::stall(), HttpStandIn::always);
+    configure(collector);
+    Application app;
+    app.launch({"--open-settings", "general"});
+    const AccessibleProgram settings(app.pid());
+    settings.awaitShowing("Settings");
+    // The launch's own measurement is on its way, and waits for the collector.
+    ASSERT_TRUE(waitFor([&] { return collector.requests(envelopePath).size() == 1; }));
+    ASSERT_TRUE(Files::exists(cacheFolder()));
+
+    settings.click("Send error reports");
+    // Not left to time out, which would also end it, and hold the program up until then.
+    app.awaitLog("Reports wait: \"Error reports are switched off\"");
+    ASSERT_TRUE(waitFor([] { return Files::isAbsent(cacheFolder()); }));
+    EXPECT_FALSE(TolvaneSettings::load().sendErrorReports);
+    EXPECT_EQ(watchingIn(app.pid()), Watching());
+    collector.release();
+
+    app.dictate(sentence);
+    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(collector.requests(envelopePath).size(), 1);
+    EXPECT_TRUE(Files::isAbsent(cacheFolder()));
 }
 
 TEST(RealUpdates, OneFoundWhileDictatingIsShownOnceIdle)
@@ -182,15 +260,15 @@ TEST(RealUpdates, OneFoundWhileDictatingIsShownOnceIdle)
     EXPECT_EQ(app.quit(), 0);
 }
 
-TEST(RealUpdates, WithoutAFeedACheckSaysSo)
+TEST(RealUpdates, ABuildThatNamesNeitherEndpointNorFeedWatchesNothingAndSaysItHasNoUpdateSource)
 {
-    Collector collector;
-    configure(collector);
+    configure(std::nullopt);
     Application app;
     app.launch();
+    EXPECT_EQ(watchingIn(app.pid()), Watching());
     app.tray->choose("Check for Updates…");
     app.awaitWindow("No update source");
-    EXPECT_THAT(collector.requests("GET"), testing::IsEmpty());
+    app.savePicture("no-update-source");
     EXPECT_EQ(app.quit(), 0);
 }
 

@@ -3,6 +3,8 @@
 #include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Base/Cancellation.h"
 
+#include <algorithm>
+
 namespace tolvane {
 
 TestClock::~TestClock()
@@ -64,6 +66,12 @@ bool TestClock::waitUntil(Seconds end, const std::stop_token& stop)
     m_moved.wait(lock, stop, [&] { return m_uptime >= end; });
     --m_waiting;
     return !stop.stop_requested();
+}
+
+size_t TestClock::pendingCalls() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return static_cast<size_t>(std::ranges::count_if(m_calls, [](const auto& call) { return call.second.receiver; }));
 }
 
 void TestClock::callAfter(Seconds delay, QObject* receiver, std::function<void()> action)

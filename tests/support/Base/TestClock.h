@@ -32,6 +32,8 @@ public:
     [[nodiscard]] std::vector<Seconds> sleeps() const;
     /// How many threads are blocked on this clock.
     [[nodiscard]] int waiting() const;
+    /// How many calls wait to fall due, not counting those whose receiver is gone.
+    [[nodiscard]] size_t pendingCalls() const;
 
     [[nodiscard]] QDateTime now() const override;
     [[nodiscard]] Seconds uptime() const override;
