@@ -7,6 +7,7 @@
 #include "Tolvane/Design/Paint/Surfaces.h"
 #include "Tolvane/Design/Paint/Symbol.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QScrollBar>
 #include <QToolTip>
@@ -20,6 +21,8 @@ namespace {
 constexpr int controlHeight = 28;
 constexpr int textPadding = 8;
 constexpr int arrowRoom = 26;
+/// Around the rows of menus and pop-up lists.
+constexpr int menuMargin = 5;
 
 QColor inkOf(const QStyleOption& option)
 {
@@ -94,6 +97,20 @@ bool isInPopup(const QWidget* widget)
     return widget && widget->window()->windowType() == Qt::Popup;
 }
 
+/// The list that a picker drops down looks like a menu: the same surface and rounded highlight.
+void polishPopupList(QWidget* popup)
+{
+    auto* list = popup->findChild<QAbstractItemView*>();
+    if (!list)
+        return;
+    // The popup's frame line is the only one.
+    list->setFrameShape(QFrame::NoFrame);
+    // A window would be filled with its `Window` colour otherwise.
+    popup->setAutoFillBackground(true);
+    for (QWidget* part : {popup, static_cast<QWidget*>(list), list->viewport()})
+        part->setBackgroundRole(QPalette::ToolTipBase);
+}
+
 } // namespace
 
 GlassStyle::GlassStyle() : QProxyStyle("fusion") {}
@@ -114,6 +131,8 @@ void GlassStyle::polish(QWidget* widget)
     QProxyStyle::polish(widget);
     if (qobject_cast<QScrollBar*>(widget))
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (widget->windowType() == Qt::Popup)
+        polishPopupList(widget);
 }
 
 void GlassStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -133,6 +152,12 @@ void GlassStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     case PE_PanelTipLabel:
         painter->fillRect(option->rect, option->palette.toolTipBase());
         paintBorder(*painter, option->rect, 0, faded(inkOf(*option), 0.18));
+        break;
+    case PE_PanelItemViewItem:
+        if (!isInPopup(widget))
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        else if (option->state & State_Selected)
+            paintFill(*painter, option->rect, controlRadius - 2, option->palette.highlight());
         break;
     case PE_Frame: paintBorder(*painter, option->rect, 0, faded(inkOf(*option), 0.18)); break;
     case PE_FrameMenu:
@@ -251,7 +276,7 @@ int GlassStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     case PM_ExclusiveIndicatorHeight: return 16;
     case PM_MenuHMargin:
     case PM_MenuVMargin:
-    case PM_ToolTipLabelFrameWidth: return 5;
+    case PM_ToolTipLabelFrameWidth: return menuMargin;
     case PM_FocusFrameHMargin:
         // An item view pads its text by this.
         return isInPopup(widget) ? textPadding + 1 : QProxyStyle::pixelMetric(metric, option, widget);
