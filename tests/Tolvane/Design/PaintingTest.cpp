@@ -156,6 +156,22 @@ TEST_F(Painting, NothingIsRepaintedOnceItHasSettled)
     EXPECT_EQ(recordPaints.during(clock, 200ms) + wavePaints.during(clock, 200ms), 0);
 }
 
+TEST_F(Painting, AKnobSlidesOnlyWhenTheUserFlipsTheSwitch)
+{
+    auto* toggle = new HardwareSwitch("Sounds", false, {}, clock);
+    show(vstack({Aligned{toggle, Qt::AlignLeft}}));
+    const QPoint rightEnd(toggle->width() - 12, toggle->height() / 2);
+    const QPoint leftEnd(toggle->width() - 32, toggle->height() / 2);
+    toggle->setChecked(true);
+    EXPECT_EQ(colorAt(toggle, rightEnd), Qt::white);
+    toggle->click();
+    EXPECT_EQ(colorAt(toggle, rightEnd), Qt::white);
+    clock.advance(200ms);
+    processEvents();
+    EXPECT_EQ(colorAt(toggle, leftEnd), Qt::white);
+    EXPECT_NE(colorAt(toggle, rightEnd), Qt::white);
+}
+
 TEST_F(Painting, AFrameClockRestsWhileItsWindowIsHidden)
 {
     int frames = 0;
