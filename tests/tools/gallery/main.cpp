@@ -47,7 +47,7 @@ bool savePopUps(const QDir& folder)
     picker->setFocus();
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QApplication::sendEvent(picker->window()->focusWidget(), &press);
     }
     const bool savedFocus = savePicture(*window, folder.filePath("focus"));
 
