@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QIconEngine>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -109,6 +110,75 @@ void polishPopupList(QWidget* popup)
     popup->setAutoFillBackground(true);
     for (QWidget* part : {popup, static_cast<QWidget*>(list), list->viewport()})
         part->setBackgroundRole(QPalette::ToolTipBase);
+}
+
+/// A symbol in one quiet colour that reads on the light look and the glass one, white on a highlight.
+class SymbolIcon : public QIconEngine {
+public:
+    explicit SymbolIcon(Symbol symbol) : m_symbol(symbol) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QColor color =
+            mode == QIcon::Selected ? QColor(Qt::white) : srgb(0.55, 0.63, 0.78, mode == QIcon::Disabled ? 0.45 : 1);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        paintSymbol(*painter, m_symbol, QRectF(rect).center(), rect.height() * 0.7, color, QFont::Medium);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        painter.end();
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    [[nodiscard]] QIconEngine* clone() const override { return new SymbolIcon(m_symbol); }
+
+private:
+    Symbol m_symbol;
+};
+
+std::optional<Symbol> symbolFor(QStyle::StandardPixmap icon)
+{
+    switch (icon) {
+    case QStyle::SP_ArrowBack:
+    case QStyle::SP_ArrowLeft:
+    case QStyle::SP_FileDialogBack: return Symbol::chevronLeft;
+    case QStyle::SP_ArrowForward:
+    case QStyle::SP_ArrowRight: return Symbol::chevronRight;
+    case QStyle::SP_ArrowUp:
+    case QStyle::SP_FileDialogToParent: return Symbol::chevronUp;
+    case QStyle::SP_ArrowDown: return Symbol::chevronDown;
+    case QStyle::SP_FileDialogNewFolder: return Symbol::plus;
+    case QStyle::SP_FileDialogListView: return Symbol::squareGrid2x2;
+    case QStyle::SP_FileDialogDetailedView:
+    case QStyle::SP_FileIcon:
+    case QStyle::SP_FileLinkIcon: return Symbol::document;
+    case QStyle::SP_DirIcon:
+    case QStyle::SP_DirOpenIcon:
+    case QStyle::SP_DirClosedIcon:
+    case QStyle::SP_DirLinkIcon:
+    case QStyle::SP_DirLinkOpenIcon: return Symbol::folder;
+    case QStyle::SP_DirHomeIcon: return Symbol::house;
+    case QStyle::SP_TrashIcon: return Symbol::trash;
+    case QStyle::SP_BrowserReload: return Symbol::arrowClockwise;
+    case QStyle::SP_MessageBoxWarning: return Symbol::warning;
+    case QStyle::SP_MessageBoxInformation: return Symbol::info;
+    case QStyle::SP_DialogCloseButton:
+    case QStyle::SP_TitleBarCloseButton: return Symbol::xmark;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -296,6 +366,13 @@ int GlassStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
     case SH_LineEdit_PasswordCharacter: return u'•';
     default: return QProxyStyle::styleHint(hint, option, widget, result);
     }
+}
+
+QIcon GlassStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (const auto symbol = symbolFor(icon))
+        return QIcon(new SymbolIcon(*symbol));
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 } // namespace tolvane
