@@ -2,6 +2,7 @@
 
 #include "Tolvane/Design/Geometry/GlassPalette.h"
 #include "Tolvane/Design/Geometry/Shapes.h"
+#include "Tolvane/Design/GlassWindow.h"
 #include "Tolvane/Design/Paint/Fonts.h"
 #include "Tolvane/Design/Paint/Skin.h"
 #include "Tolvane/Design/Paint/Surfaces.h"
@@ -71,21 +72,49 @@ void paintScrollHandle(const QStyleOption& option, QPainter& painter, const QRec
     painter.fillPath(capsule(inset(handle, 3)), faded(inkOf(option), isLive ? 0.5 : 0.26));
 }
 
-/// The handle travels the whole bar, which has no arrows.
-QRect scrollBarPart(const QStyleOptionSlider& bar, QStyle::SubControl part)
+/// How far a scroll bar's handle keeps from each end of the bar, so that it does not run into a rounded corner of
+/// its window.
+std::pair<int, int> cornerClearance(const QStyleOptionSlider& bar, const QWidget* widget)
+{
+    const auto* window = widget ? qobject_cast<const GlassWindow*>(widget->window()) : nullptr;
+    if (!window || window->isMaximized() || window->isFullScreen())
+        return {0, 0};
+    const CornerRadii radii = window->cornerRadii();
+    const QRect area(widget->mapTo(window, QPoint()), widget->size());
+    const QRect outer = window->rect();
+    // `across` is how far the bar's outer side lies from the window's edge, `along` how far its end lies from the
+    // window's edge at that end.
+    const auto clearance = [](double radius, int across, int along) {
+        return across < radius ? std::max(qCeil(radius) - along, 0) : 0;
+    };
+    if (bar.orientation == Qt::Vertical) {
+        const int fromRight = outer.right() - area.right();
+        return {clearance(radii.topRight, fromRight, area.top()),
+                clearance(radii.bottomRight, fromRight, outer.bottom() - area.bottom())};
+    }
+    const int fromBottom = outer.bottom() - area.bottom();
+    return {clearance(radii.bottomLeft, fromBottom, area.left()),
+            clearance(radii.bottomRight, fromBottom, outer.right() - area.right())};
+}
+
+/// The handle travels the whole bar, which has no arrows, but for the ends that lie in a corner of the window.
+QRect scrollBarPart(const QStyleOptionSlider& bar, QStyle::SubControl part, const QWidget* widget)
 {
     const bool vertical = bar.orientation == Qt::Vertical;
     const int length = vertical ? bar.rect.height() : bar.rect.width();
+    const auto [before, after] = cornerClearance(bar, widget);
+    const int travel = std::max(length - before - after, std::min(length, 32));
+    const int offset = std::min(before, length - travel);
     const double range = static_cast<double>(bar.maximum) - bar.minimum;
     const int handle =
-        std::min(std::max(qRound(length * (bar.pageStep / std::max(range + bar.pageStep, 1.0))), 32), length);
-    const int start =
-        QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - handle, bar.upsideDown);
+        std::min(std::max(qRound(travel * (bar.pageStep / std::max(range + bar.pageStep, 1.0))), 32), travel);
+    const int start = offset + QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition,
+                                                               travel - handle, bar.upsideDown);
     const auto span = [&](int from, int size) {
         return vertical ? QRect(0, from, bar.rect.width(), size) : QRect(from, 0, size, bar.rect.height());
     };
     switch (part) {
-    case QStyle::SC_ScrollBarGroove: return span(0, length);
+    case QStyle::SC_ScrollBarGroove: return span(offset, travel);
     case QStyle::SC_ScrollBarSlider: return span(start, handle);
     case QStyle::SC_ScrollBarSubPage: return span(0, start);
     case QStyle::SC_ScrollBarAddPage: return span(start + handle, length - start - handle);
@@ -272,7 +301,7 @@ void GlassStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         const QPointF arrow = QRectF(subControlRect(control, option, SC_ComboBoxArrow, widget)).center();
         paintSymbol(*painter, Symbol::chevronDown, arrow, 10, faded(inkOf(*option), 0.75), QFont::Bold);
     } else if (control == CC_ScrollBar && slider) {
-        paintScrollHandle(*option, *painter, scrollBarPart(*slider, SC_ScrollBarSlider));
+        paintScrollHandle(*option, *painter, scrollBarPart(*slider, SC_ScrollBarSlider, widget));
     } else if (control == CC_Slider && slider && slider->orientation == Qt::Horizontal) {
         drawSlider(*slider, *painter, widget);
     } else {
@@ -311,7 +340,7 @@ QRect GlassStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
 {
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control == CC_ScrollBar && slider)
-        return scrollBarPart(*slider, part);
+        return scrollBarPart(*slider, part, widget);
     if (control == CC_ComboBox && part == SC_ComboBoxArrow)
         return option->rect.adjusted(option->rect.width() - arrowRoom, 0, 0, 0);
     if (control == CC_ComboBox && part == SC_ComboBoxEditField)

@@ -166,6 +166,32 @@ TEST_F(Controls, ALabelWrapsOrElidesAndNeverWidensItsPage)
     EXPECT_EQ(single->height(), line);
 }
 
+TEST_F(Controls, AScrollHandleKeepsOutOfTheWindowsRoundedCorners)
+{
+    auto* tall = new QWidget;
+    tall->setMinimumHeight(3000);
+    show({tall});
+    QScrollBar* bar = page->verticalScrollBar();
+    const auto handle = [&] {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.pageStep = bar->pageStep();
+        option.sliderPosition = bar->sliderPosition();
+        const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        return QRect(bar->mapTo(&window, rect.topLeft()), rect.size());
+    };
+    const double radius = window.cornerRadii().topRight;
+    EXPECT_GE(handle().top(), radius);
+    page->scrollToEnd();
+    EXPECT_LE(handle().bottom(), window.height() - radius);
+    // Where the window has square corners, the handle reaches the ends.
+    window.setCornerRadii({});
+    EXPECT_EQ(handle().bottom(), window.height() - 1);
+}
+
 TEST_F(Controls, ALazyColumnGrowsAsItIsScrolled)
 {
     auto* column = new LazyColumn(8);

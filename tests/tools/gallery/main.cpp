@@ -50,6 +50,10 @@ bool savePopUps(const QDir& folder)
         QApplication::sendEvent(picker->window()->focusWidget(), &press);
     }
     const bool savedFocus = savePicture(*window, folder.filePath("focus"));
+    // Too small for the page, which scrolls.
+    window->resize(960, 420);
+    const bool savedScrolling = savePicture(*window, folder.filePath("scrolling"));
+    window->resize(1280, 680);
 
     picker->showPopup();
     const bool savedPicker = savePicture(*picker->view()->window(), folder.filePath("picker"));
@@ -67,7 +71,8 @@ bool savePopUps(const QDir& folder)
 
     Alert::confirmation("Delete all history?", "Your dictations are removed from this computer.", "Delete all", {})
         .show(window.get());
-    return savedPicker && savedMenu && savedChooser && savedFocus && savePicture(*window, folder.filePath("alert"));
+    return savedPicker && savedMenu && savedChooser && savedFocus && savedScrolling &&
+           savePicture(*window, folder.filePath("alert"));
 }
 
 bool savePictures(const QDir& folder)
