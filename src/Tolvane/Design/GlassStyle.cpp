@@ -45,7 +45,7 @@ void paintButton(const QStyleOption& option, QPainter& painter)
 {
     paintButtonFace(painter, option.rect, controlRadius, inkOf(option), isHovered(option));
     if (hasKeyboardFocus(option))
-        paintBorder(painter, option.rect, controlRadius, GlassPalette::focusRing.color(), 2);
+        paintBorder(painter, option.rect, controlRadius, focusRingColor(option.palette), 2);
 }
 
 void paintIndicator(const QStyleOption& option, QPainter& painter, bool isRound)
@@ -63,7 +63,7 @@ void paintIndicator(const QStyleOption& option, QPainter& painter, bool isRound)
         paintBorder(painter, option.rect, radius, faded(inkOf(option), 0.35));
     }
     if (hasKeyboardFocus(option))
-        paintBorder(painter, option.rect, radius, GlassPalette::focusRing.color(), 2);
+        paintBorder(painter, option.rect, radius, focusRingColor(option.palette), 2);
 }
 
 void paintScrollHandle(const QStyleOption& option, QPainter& painter, const QRectF& handle)
@@ -324,7 +324,7 @@ void GlassStyle::drawSlider(const QStyleOptionSlider& option, QPainter& painter,
     paintShadow(painter, knob, 8, {blackAt(0.35), 1, {0, 1}});
     paintFill(painter, knob, 8, Qt::white);
     if (hasKeyboardFocus(option))
-        paintFocusRing(painter, knob, 8);
+        paintFocusRing(painter, knob, 8, focusRingColor(option.palette));
 }
 
 QRect GlassStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const

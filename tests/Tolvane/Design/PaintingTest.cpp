@@ -172,6 +172,24 @@ TEST_F(Painting, AKnobSlidesOnlyWhenTheUserFlipsTheSwitch)
     EXPECT_NE(colorAt(toggle, rightEnd), Qt::white);
 }
 
+TEST_F(Painting, TheFocusRingStandsOutOnEitherLook)
+{
+    auto* button = new Button("Save");
+    show(vstack({Aligned{button, Qt::AlignLeft}}));
+    button->setFocus();
+    Widgets::press(window, Qt::Key_Tab);
+    Widgets::press(window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(showsFocus(button));
+    for (const auto& [skin, ring] :
+         {std::pair{Skin::glass(), GlassPalette::focusRing.color()}, {Skin::light(), Theme::cmd.color()}}) {
+        setSkin(&window, skin);
+        const QColor shown = colorAt(button, {-3, button->height() / 2});
+        EXPECT_NEAR(shown.red(), ring.red(), 12) << skin.isGlass;
+        EXPECT_NEAR(shown.green(), ring.green(), 12) << skin.isGlass;
+        EXPECT_NEAR(shown.blue(), ring.blue(), 12) << skin.isGlass;
+    }
+}
+
 TEST_F(Painting, AFrameClockRestsWhileItsWindowIsHidden)
 {
     int frames = 0;
