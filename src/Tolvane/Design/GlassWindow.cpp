@@ -9,6 +9,7 @@
 #include "Tolvane/Design/ResizeEdges.h"
 #include "TolvanePlatform/Base/Localized.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QWindow>
@@ -124,6 +125,19 @@ bool GlassWindow::event(QEvent* event)
         // Else the first control, which is the one that closes the window, would get the focus and the next Space.
         if (!focusWidget())
             setFocus();
+    }
+    if (event->type() == QEvent::WindowActivate) {
+        // A compositor may have come or gone, or the desktop's animations been switched, while the window was open.
+        const DisplayOptions before = DisplayOptions::current();
+        DisplayOptions::refresh();
+        if (DisplayOptions::current() != before) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* glass = qobject_cast<GlassWindow*>(window)) {
+                    glass->layOutChrome();
+                    glass->update();
+                }
+            }
+        }
     }
     if (event->type() == QEvent::Show || event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
         layOutChrome();

@@ -23,6 +23,7 @@ public:
     void setContent(QWidget* content);
 
     void setCornerRadii(const CornerRadii& radii);
+    [[nodiscard]] CornerRadii cornerRadii() const { return m_radii; }
     /// For a window that has its own way out, such as an alert.
     void hideControls();
 

@@ -1,6 +1,7 @@
 #include "Tolvane/Design/Kit.h"
 #include "support/Widgets/Widgets.h"
 
+#include <QAbstractItemView>
 #include <QScrollBar>
 #include <QTest>
 
@@ -67,6 +68,54 @@ TEST_F(Controls, EachIsNamedAndWorksByKeyboardAndTellsOnlyOfTheUsersChanges)
     EXPECT_EQ(Widgets::find<TextEditor>(window, "Notes").toPlainText(), "Știri\nazi");
 }
 
+TEST_F(Controls, TheSmallerControlsWorkByKeyboardToo)
+{
+    auto* chip = new Chip("English", false);
+    auto* stepper = new Stepper("Pause", 0, 5, 1);
+    QObject::connect(chip, &QAbstractButton::clicked, [&](bool on) { log.append(on ? "chip on" : "chip off"); });
+    QObject::connect(stepper, &Stepper::changed, [&](int value) { log.append("pause " + QString::number(value)); });
+    auto* field = new TextField("Name");
+    show({field, chip, new SymbolButton(Symbol::copy, "Copy", logging("copy")), stepper,
+          new RowButton("Weekly planning", vstack({new Label("Weekly planning")}), logging("row")),
+          new GlassRecordButton(64, "Record", logging("record"))});
+    EXPECT_THAT(Widgets::unnamedControls(window), IsEmpty());
+
+    field->setFocus();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Space, Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) {
+        Widgets::press(window, Qt::Key_Tab);
+        EXPECT_TRUE(showsFocus(window.focusWidget()));
+        Widgets::press(window, key);
+    }
+    EXPECT_THAT(log, ElementsAre("chip on", "copy", "pause 1", "row", "record"));
+}
+
+TEST_F(Controls, APickersListLooksLikeAMenu)
+{
+    auto* picker = new Picker("Microphone", {{"a", "System default"}, {"b", "Webcam"}}, "a");
+    show({picker});
+    picker->showPopup();
+    QWidget* popup = picker->view()->window();
+    ASSERT_TRUE(waitFor([&] { return popup->isVisible(); }));
+    const QImage image = popup->grab().toImage();
+    const QRect first = picker->view()->visualRect(picker->model()->index(0, 0));
+    const QPoint row = picker->view()->viewport()->mapTo(popup, first.topLeft());
+    // The surface of a menu lies around the rows, and the highlight is rounded off inside it.
+    EXPECT_EQ(image.pixelColor(3, 3), popup->palette().color(QPalette::ToolTipBase));
+    EXPECT_GE(row.x(), 4);
+    EXPECT_EQ(image.pixelColor(row + QPoint(0, 0)), popup->palette().color(QPalette::ToolTipBase));
+    EXPECT_EQ(image.pixelColor(row + QPoint(4, first.height() / 2)), popup->palette().color(QPalette::Highlight));
+    picker->hidePopup();
+}
+
+TEST_F(Controls, LevelMetersAreHiddenFromAssistiveTechnology)
+{
+    auto* dots = new DotWave(Qt::white, 2, 1, 7);
+    auto* bars = new GlassWave;
+    show({dots, bars});
+    for (QWidget* meter : {static_cast<QWidget*>(dots), static_cast<QWidget*>(bars)})
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(meter)->state().invisible);
+}
+
 TEST_F(Controls, AssistiveTechnologyReadsAndFlipsASwitch)
 {
     auto* toggle = new HardwareSwitch("Sounds", false);
@@ -115,6 +164,32 @@ TEST_F(Controls, ALabelWrapsOrElidesAndNeverWidensItsPage)
     EXPECT_GT(selectable->height(), 4 * line);
     EXPECT_EQ(limited->height(), 2 * line);
     EXPECT_EQ(single->height(), line);
+}
+
+TEST_F(Controls, AScrollHandleKeepsOutOfTheWindowsRoundedCorners)
+{
+    auto* tall = new QWidget;
+    tall->setMinimumHeight(3000);
+    show({tall});
+    QScrollBar* bar = page->verticalScrollBar();
+    const auto handle = [&] {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.pageStep = bar->pageStep();
+        option.sliderPosition = bar->sliderPosition();
+        const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        return QRect(bar->mapTo(&window, rect.topLeft()), rect.size());
+    };
+    const double radius = window.cornerRadii().topRight;
+    EXPECT_GE(handle().top(), radius);
+    page->scrollToEnd();
+    EXPECT_LE(handle().bottom(), window.height() - radius);
+    // Where the window has square corners, the handle reaches the ends.
+    window.setCornerRadii({});
+    EXPECT_EQ(handle().bottom(), window.height() - 1);
 }
 
 TEST_F(Controls, ALazyColumnGrowsAsItIsScrolled)

@@ -41,6 +41,15 @@ TEST(GlassPalette, EvaluatesItsGradients)
     expectNear(sidebarColor(42, 720), sidebarUpper.over(sidebarTop, 0.5));
     expectNear(sidebarColor(50, 50), sidebarUpper);
     expectNear(sidebarColor(51, 50), sidebarBottom);
+    const auto locations = [](double height) {
+        std::vector<double> result;
+        for (const Stop& stop : sidebarStops(height))
+            result.push_back(stop.location);
+        return result;
+    };
+    EXPECT_THAT(locations(50), testing::ElementsAre(0, 1, 1, 1));
+    EXPECT_THAT(locations(720), testing::ElementsAre(0, 84 / 720.0, 360 / 720.0, 1));
+    EXPECT_THAT(locations(0), testing::ElementsAre(0, 1, 1, 1));
 
     EXPECT_NEAR(pillFraction(0, 0, 430, 58), 0, 1e-9);
     EXPECT_NEAR(pillFraction(430, 58, 430, 58), 1, 1e-9);

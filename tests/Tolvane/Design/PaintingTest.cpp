@@ -156,6 +156,40 @@ TEST_F(Painting, NothingIsRepaintedOnceItHasSettled)
     EXPECT_EQ(recordPaints.during(clock, 200ms) + wavePaints.during(clock, 200ms), 0);
 }
 
+TEST_F(Painting, AKnobSlidesOnlyWhenTheUserFlipsTheSwitch)
+{
+    auto* toggle = new HardwareSwitch("Sounds", false, {}, clock);
+    show(vstack({Aligned{toggle, Qt::AlignLeft}}));
+    const QPoint rightEnd(toggle->width() - 12, toggle->height() / 2);
+    const QPoint leftEnd(toggle->width() - 32, toggle->height() / 2);
+    toggle->setChecked(true);
+    EXPECT_EQ(colorAt(toggle, rightEnd), Qt::white);
+    toggle->click();
+    EXPECT_EQ(colorAt(toggle, rightEnd), Qt::white);
+    clock.advance(200ms);
+    processEvents();
+    EXPECT_EQ(colorAt(toggle, leftEnd), Qt::white);
+    EXPECT_NE(colorAt(toggle, rightEnd), Qt::white);
+}
+
+TEST_F(Painting, TheFocusRingStandsOutOnEitherLook)
+{
+    auto* button = new Button("Save");
+    show(vstack({Aligned{button, Qt::AlignLeft}}));
+    button->setFocus();
+    Widgets::press(window, Qt::Key_Tab);
+    Widgets::press(window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(showsFocus(button));
+    for (const auto& [skin, ring] :
+         {std::pair{Skin::glass(), GlassPalette::focusRing.color()}, {Skin::light(), Theme::cmd.color()}}) {
+        setSkin(&window, skin);
+        const QColor shown = colorAt(button, {-3, button->height() / 2});
+        EXPECT_NEAR(shown.red(), ring.red(), 12) << skin.isGlass;
+        EXPECT_NEAR(shown.green(), ring.green(), 12) << skin.isGlass;
+        EXPECT_NEAR(shown.blue(), ring.blue(), 12) << skin.isGlass;
+    }
+}
+
 TEST_F(Painting, AFrameClockRestsWhileItsWindowIsHidden)
 {
     int frames = 0;

@@ -191,6 +191,17 @@ QWidget* symbols()
     return titled("symbols", grid);
 }
 
+QWidget* lamps()
+{
+    auto* row = hstack({}, 16, padding(6, 4));
+    for (const QColor& color : {GlassPalette::ok.color(), Theme::rec.color(), Theme::cmdDot.color()})
+        append(row, new LED(color, true, 10, Theme::ledOff));
+    for (const QColor& off : {GlassPalette::lampOff.color(), Theme::ledOff.color()})
+        append(row, new LED(Theme::rec, false, 10, off));
+    append(row, Stretch{});
+    return titled("lamps: lit, unlit", row);
+}
+
 QWidget* twoColumns(std::vector<StackItem> left, std::vector<StackItem> right)
 {
     left.emplace_back(Stretch{});
@@ -212,7 +223,7 @@ QWidget* displaysPage()
     auto* empty = new EmptyState(Symbol::person2, "No meetings yet", "Start one, and its notes show up here.",
                                  new Button("Start meeting", ButtonStyle::ink));
     return twoColumns({new Label("Displays", Fonts::system(28, QFont::Bold)), dotDisplays(), waves()},
-                      {recordButtons(), symbols(), new InstrumentCard(vstack({empty}))});
+                      {recordButtons(), lamps(), symbols(), new InstrumentCard(vstack({empty}))});
 }
 
 } // namespace tolvane::Gallery

@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 
 using namespace tolvane;
@@ -39,6 +41,20 @@ bool savePopUps(const QDir& folder)
 {
     const auto window = windowOf(Gallery::controlsPage, Skin::glass());
     auto* picker = window->findChild<Picker*>();
+    // Tabbing shows where the keyboard is, once the window has it.
+    for (int round = 0; round < 200 && !window->isActiveWindow(); ++round)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    picker->setFocus();
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::sendEvent(picker->window()->focusWidget(), &press);
+    }
+    const bool savedFocus = savePicture(*window, folder.filePath("focus"));
+    // Too small for the page, which scrolls.
+    window->resize(960, 420);
+    const bool savedScrolling = savePicture(*window, folder.filePath("scrolling"));
+    window->resize(1280, 680);
+
     picker->showPopup();
     const bool savedPicker = savePicture(*picker->view()->window(), folder.filePath("picker"));
     picker->hidePopup();
@@ -47,9 +63,16 @@ bool savePopUps(const QDir& folder)
     menu->setActiveAction(menu->actions().last());
     const bool savedMenu = savePicture(*menu, folder.filePath("menu"));
 
+    FileChooser{.title = "Import a recording", .nameFilter = "Audio (*.m4a *.mp3 *.wav)", .start = folder.path()}.open(
+        window.get(), {});
+    auto* chooser = window->findChild<QFileDialog*>();
+    const bool savedChooser = chooser && savePicture(*chooser, folder.filePath("file-chooser"));
+    delete chooser;
+
     Alert::confirmation("Delete all history?", "Your dictations are removed from this computer.", "Delete all", {})
         .show(window.get());
-    return savedPicker && savedMenu && savePicture(*window, folder.filePath("alert"));
+    return savedPicker && savedMenu && savedChooser && savedFocus && savedScrolling &&
+           savePicture(*window, folder.filePath("alert"));
 }
 
 bool savePictures(const QDir& folder)

@@ -73,7 +73,7 @@ void Control::drawFocus(QPainter& painter, const QRectF& shape, double radius) c
 {
     painter.setOpacity(1);
     if (showsFocus(this))
-        paintFocusRing(painter, shape, radius);
+        paintFocusRing(painter, shape, radius, focusRingColor(palette()));
 }
 
 QObject* Control::addShortcut(const QList<QKeySequence>& keys)

@@ -64,10 +64,20 @@ void HardwareSwitch::draw(QPainter& painter)
     drawFocus(painter, track, trackRadius);
 }
 
+void HardwareSwitch::nextCheckState()
+{
+    m_isFlipping = true;
+    Control::nextCheckState();
+    m_isFlipping = false;
+}
+
 void HardwareSwitch::follow(bool on)
 {
     setAccessibleValue(this, QAccessible::CheckBox, stateWord(on));
-    m_position.animateTo(on ? 1 : 0, Curve::easeOut(120ms));
+    if (m_isFlipping)
+        m_position.animateTo(on ? 1 : 0, Curve::easeOut(120ms));
+    else
+        m_position.jumpTo(on ? 1 : 0);
 }
 
 } // namespace tolvane

@@ -6,7 +6,8 @@
 namespace tolvane {
 
 /// A slide switch with the word "on" or "off" before it. Its label is only for assistive technology: show it in the
-/// row around the switch. `clicked` tells of the user's change, and `setChecked` makes one without telling.
+/// row around the switch. `clicked` tells of the user's change, and `setChecked` makes one without telling. The knob
+/// slides only when the user flips the switch; a change made elsewhere is shown at once.
 class HardwareSwitch : public Control {
     Q_OBJECT
 
@@ -18,11 +19,13 @@ public:
 
 protected:
     void draw(QPainter& painter) override;
+    void nextCheckState() override;
 
 private:
     void follow(bool on);
 
     AnimatedValue m_position;
+    bool m_isFlipping = false;
 };
 
 } // namespace tolvane

@@ -2,12 +2,27 @@
 
 #include "Tolvane/Design/Paint/Fonts.h"
 
+#include <QListView>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 namespace tolvane {
+
+namespace {
+
+/// The rows of the drop-down list keep the distance from its edge that a menu's rows keep from theirs.
+class PopupList : public QListView {
+public:
+    PopupList()
+    {
+        constexpr int margin = 4;
+        setViewportMargins(margin, margin, margin, margin);
+    }
+};
+
+} // namespace
 
 Picker::Picker(const QString& name, const std::vector<PickerOption>& options, const QString& selection)
 {
@@ -17,6 +32,7 @@ Picker::Picker(const QString& name, const std::vector<PickerOption>& options, co
     setSizeAdjustPolicy(AdjustToContents);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setMaxVisibleItems(14);
+    setView(new PopupList);
     setItemDelegate(new QStyledItemDelegate(this));
     setOptions(options);
     setSelection(selection);

@@ -1,6 +1,5 @@
 #include "Tolvane/Design/Controls/TextField.h"
 
-#include "Tolvane/Design/Geometry/GlassPalette.h"
 #include "Tolvane/Design/Paint/Fonts.h"
 #include "Tolvane/Design/Paint/Skin.h"
 #include "Tolvane/Design/Paint/Surfaces.h"
@@ -42,7 +41,7 @@ void SearchField::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     paintFill(painter, rect(), radius, skin.well);
     if (hasFocus())
-        paintBorder(painter, rect(), radius, GlassPalette::focusRing.color(), 1.5);
+        paintBorder(painter, rect(), radius, focusRingColor(palette()), 1.5);
     paintSymbol(painter, Symbol::magnifyingGlass, {19, radius}, 12, skin.muted, QFont::Medium);
     painter.end();
     TextField::paintEvent(event);

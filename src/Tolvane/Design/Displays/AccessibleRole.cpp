@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* roleProperty = "tolvaneRole";
 constexpr const char* valueProperty = "tolvaneValue";
+constexpr const char* hiddenProperty = "tolvaneHidden";
 
 class AccessibleControl : public QAccessibleWidget {
 public:
@@ -29,6 +30,7 @@ public:
         state.checkable = button() && button()->isCheckable();
         state.checked = button() && button()->isChecked();
         state.selected = state.checked && role() != QAccessible::CheckBox;
+        state.invisible = state.invisible || widget()->property(hiddenProperty).toBool();
         return state;
     }
 
@@ -71,6 +73,12 @@ void setAccessibleValue(QWidget* widget, QAccessible::Role role, const QString& 
 {
     setAccessibleRole(widget, role);
     widget->setProperty(valueProperty, value);
+}
+
+void hideFromAssistiveTechnology(QWidget* widget)
+{
+    setAccessibleRole(widget, QAccessible::Graphic);
+    widget->setProperty(hiddenProperty, true);
 }
 
 } // namespace tolvane

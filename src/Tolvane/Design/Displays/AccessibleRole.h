@@ -11,4 +11,7 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 /// What assistive technology reads as the value of `widget`, which also gets the role.
 void setAccessibleValue(QWidget* widget, QAccessible::Role role, const QString& value);
 
+/// For a picture that says nothing that a text nearby does not: assistive technology is told it is not there.
+void hideFromAssistiveTechnology(QWidget* widget);
+
 } // namespace tolvane

@@ -1,5 +1,6 @@
 #include "Tolvane/Design/Displays/DotWave.h"
 
+#include "Tolvane/Design/Displays/AccessibleRole.h"
 #include "Tolvane/Design/Displays/DotStamp.h"
 #include "Tolvane/Design/Geometry/DotLayout.h"
 
@@ -10,6 +11,7 @@ namespace tolvane {
 DotWave::DotWave(const QColor& color, double dot, double gap, int rows) : m_color(color), m_size{dot, gap}, m_rows(rows)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    hideFromAssistiveTechnology(this);
 }
 
 void DotWave::setLevels(std::vector<float> levels)

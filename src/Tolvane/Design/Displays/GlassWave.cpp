@@ -1,5 +1,6 @@
 #include "Tolvane/Design/Displays/GlassWave.h"
 
+#include "Tolvane/Design/Displays/AccessibleRole.h"
 #include "Tolvane/Design/Geometry/GlassPalette.h"
 #include "Tolvane/Design/Geometry/GlassWaveLayout.h"
 #include "Tolvane/Design/Geometry/Shapes.h"
@@ -45,6 +46,7 @@ GlassWave::GlassWave(Clock& clock)
           this, [this] { dropFrame(); }, clock)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    hideFromAssistiveTechnology(this);
     setReach(glowReach);
 }
 

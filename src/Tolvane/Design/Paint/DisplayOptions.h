@@ -19,6 +19,8 @@ struct DisplayOptions {
 
     /// Answers `options` from now on, whatever the desktop says; with nothing, follows the desktop again.
     static void force(std::optional<DisplayOptions> options);
+
+    bool operator==(const DisplayOptions&) const = default;
 };
 
 } // namespace tolvane

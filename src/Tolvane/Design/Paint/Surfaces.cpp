@@ -4,6 +4,7 @@
 #include "Tolvane/Design/Geometry/Shapes.h"
 #include "Tolvane/Design/Paint/DisplayOptions.h"
 #include "Tolvane/Design/Paint/Images.h"
+#include "Tolvane/Design/Paint/Theme.h"
 
 #include <QWidget>
 
@@ -23,6 +24,11 @@ QLinearGradient gradient(QPointF from, QPointF to, const QGradientStops& stops)
 bool isLight(const QColor& color)
 {
     return color.lightnessF() > 0.5F;
+}
+
+QColor focusRingOn(bool lightBackground)
+{
+    return lightBackground ? Theme::cmd.color() : GlassPalette::focusRing.color();
 }
 
 /// A soft light along the top of a glass surface and a cool one along its bottom.
@@ -126,7 +132,7 @@ void paintFieldFace(QPainter& painter, const QRectF& rect, const QColor& ink, bo
 {
     paintFill(painter, rect, controlRadius, isLight(ink) ? GlassPalette::displayTop.color(0.32) : whiteAt(1));
     if (focused)
-        paintBorder(painter, rect, controlRadius, GlassPalette::focusRing.color(), 1.5);
+        paintBorder(painter, rect, controlRadius, focusRingOn(!isLight(ink)), 1.5);
     else
         paintBorder(painter, rect, controlRadius, faded(ink, 0.18));
 }
@@ -136,9 +142,19 @@ bool showsFocus(const QWidget* widget)
     return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
+QColor focusRingColor(const QPalette& palette)
+{
+    return focusRingOn(isLight(palette.color(QPalette::Window)));
+}
+
 void paintFocusRing(QPainter& painter, const QRectF& rect, double radius)
 {
-    paintBorder(painter, inset(rect, -focusRingReach), radius + focusRingReach, GlassPalette::focusRing.color(), 2);
+    paintFocusRing(painter, rect, radius, GlassPalette::focusRing.color());
+}
+
+void paintFocusRing(QPainter& painter, const QRectF& rect, double radius, const QColor& color)
+{
+    paintBorder(painter, inset(rect, -focusRingReach), radius + focusRingReach, color, 2);
 }
 
 } // namespace tolvane

@@ -43,6 +43,9 @@ void paintFieldFace(QPainter& painter, const QRectF& rect, const QColor& ink, bo
 [[nodiscard]] bool showsFocus(const QWidget* widget);
 /// How far the focus ring lies outside its control.
 inline constexpr int focusRingReach = 4;
+/// The colour that marks keyboard focus: a pale blue on the glass look, a deep one that stands out on paper.
+[[nodiscard]] QColor focusRingColor(const QPalette& palette);
 void paintFocusRing(QPainter& painter, const QRectF& rect, double radius);
+void paintFocusRing(QPainter& painter, const QRectF& rect, double radius, const QColor& color);
 
 } // namespace tolvane
