@@ -143,7 +143,7 @@ TEST_F(MeetingTest, TwoVoicesBecomeAWaitingNoteAndThenAFinalOneWithoutTheEcho)
     EXPECT_EQ(app.quit(), 0);
 }
 
-TEST_F(MeetingTest, QuittingWhileRecordingSavesTheNoteFirst)
+TEST_F(MeetingTest, QuittingWhileRecordingSavesTheNoteFirstAndQuittingWhileItIsCleanedWaitsForNothing)
 {
     app.launch();
     startMeeting();
@@ -155,8 +155,17 @@ TEST_F(MeetingTest, QuittingWhileRecordingSavesTheNoteFirst)
     ASSERT_EQ(saved.size(), 1U);
     EXPECT_THAT(saved.front().markdown().toStdString(), testing::HasSubstr(mine.toStdString()));
 
+    // Nor does quitting wait for a final transcript that is still being made.
+    app.services.assemblyAI.holdJobs(true);
+    app.launch();
+    ASSERT_TRUE(waitFor([&] { return !app.services.assemblyAI.requests("GET /v2/transcript/").empty(); }));
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(notes().front().stage, TranscriptStage::waiting);
+
+    app.services.assemblyAI.holdJobs(false);
     app.launch();
     expectTheWholeMeeting(awaitFinalNote());
+    EXPECT_EQ(uploads(), 2U);
     EXPECT_EQ(app.quit(), 0);
 }
 
