@@ -99,6 +99,23 @@ protected:
         EXPECT_THAT(*note.tasks, testing::Contains(testing::Field(&MeetingTask::text, task)));
     }
 
+    void recordUntilTheLiveTranscript()
+    {
+        app.launch();
+        startMeeting();
+        speak();
+        awaitLiveTranscript();
+    }
+
+    /// Each track is uploaded once over all the launches.
+    void launchForTheFinalNote()
+    {
+        app.launch();
+        expectTheWholeMeeting(awaitFinalNote());
+        EXPECT_EQ(uploads(), 2U);
+        EXPECT_EQ(app.quit(), 0);
+    }
+
     void kill()
     {
         ::kill(static_cast<pid_t>(app.pid()), SIGKILL);
@@ -123,10 +140,7 @@ private:
 
 TEST_F(MeetingTest, TwoVoicesBecomeAWaitingNoteAndThenAFinalOneWithoutTheEcho)
 {
-    app.launch();
-    startMeeting();
-    speak();
-    awaitLiveTranscript();
+    recordUntilTheLiveTranscript();
     app.savePicture("meeting recording");
 
     app.services.assemblyAI.holdJobs(true);
@@ -139,16 +153,12 @@ TEST_F(MeetingTest, TwoVoicesBecomeAWaitingNoteAndThenAFinalOneWithoutTheEcho)
 
     expectTheWholeMeeting(awaitFinalNote());
     EXPECT_EQ(uploads(), 2U);
-    app.savePicture("meeting finished");
     EXPECT_EQ(app.quit(), 0);
 }
 
 TEST_F(MeetingTest, QuittingWhileRecordingSavesTheNoteFirstAndQuittingWhileItIsCleanedWaitsForNothing)
 {
-    app.launch();
-    startMeeting();
-    speak();
-    awaitLiveTranscript();
+    recordUntilTheLiveTranscript();
 
     EXPECT_EQ(app.quit(), 0);
     const auto saved = notes();
@@ -163,24 +173,15 @@ TEST_F(MeetingTest, QuittingWhileRecordingSavesTheNoteFirstAndQuittingWhileItIsC
     EXPECT_EQ(notes().front().stage, TranscriptStage::waiting);
 
     app.services.assemblyAI.holdJobs(false);
-    app.launch();
-    expectTheWholeMeeting(awaitFinalNote());
-    EXPECT_EQ(uploads(), 2U);
-    EXPECT_EQ(app.quit(), 0);
+    launchForTheFinalNote();
 }
 
 TEST_F(MeetingTest, AKillWhileRecordingLeavesOneNoteAfterTheNextStart)
 {
-    app.launch();
-    startMeeting();
-    speak();
-    awaitLiveTranscript();
+    recordUntilTheLiveTranscript();
     kill();
 
-    app.launch();
-    expectTheWholeMeeting(awaitFinalNote());
-    EXPECT_EQ(uploads(), 2U);
-    EXPECT_EQ(app.quit(), 0);
+    launchForTheFinalNote();
 }
 
 TEST_F(MeetingTest, AKillWhileFinishingLeavesOneNoteAfterTheNextStart)
@@ -203,32 +204,23 @@ TEST_F(MeetingTest, AKillWhileFinishingLeavesOneNoteAfterTheNextStart)
 
     app.services.groq.clearScripts();
     app.services.groq.release();
-    app.launch();
-    expectTheWholeMeeting(awaitFinalNote());
-    EXPECT_EQ(uploads(), 2U);
-    EXPECT_EQ(app.quit(), 0);
+    launchForTheFinalNote();
 }
 
 TEST_F(MeetingTest, AKillWhilePollingLeavesOneNoteAndUploadsNothingTwice)
 {
     app.services.assemblyAI.holdJobs(true);
-    app.launch();
-    startMeeting();
-    speak();
-    awaitLiveTranscript();
+    recordUntilTheLiveTranscript();
     app.tray->choose("Stop meeting notes");
     ASSERT_TRUE(waitFor([&] { return !app.services.assemblyAI.requests("GET /v2/transcript/").empty(); }));
     kill();
     const std::size_t uploadedBefore = uploads();
     EXPECT_EQ(uploadedBefore, 1U);
 
+    // The other track only: the stored job is taken up where it was.
     app.services.assemblyAI.holdJobs(false);
-    app.launch();
-    expectTheWholeMeeting(awaitFinalNote());
-    // The other track only: the stored job was taken up where it was.
-    EXPECT_EQ(uploads(), 2U);
+    launchForTheFinalNote();
     EXPECT_EQ(app.services.assemblyAI.requests("POST /v2/transcript").size(), 2U);
-    EXPECT_EQ(app.quit(), 0);
 }
 
 } // namespace
