@@ -1,0 +1,227 @@
+#include "TolvaneCore/Meetings/MeetingFile.h"
+#include "TolvaneCore/Notes/NoteStore.h"
+#include "TolvaneCore/Storage/TextFile.h"
+#include "TolvanePlatform/Base/Files.h"
+#include "support/Application/Application.h"
+
+#include <csignal>
+
+namespace tolvane {
+namespace {
+
+// Mine, then two stretches from the call, each long enough to be told from a person reading something back.
+const QString mine = "We meet at the studio on Friday to plan the launch.";
+const std::array<QString, 2> theirs = {"The studio is free from ten in the morning until late on Friday.",
+                                       "I will send the revised offer to everyone before noon on Thursday."};
+const QString task = "Send the revised offer";
+
+class MeetingTest : public testing::Test {
+protected:
+    MeetingTest()
+    {
+        // The call's track is transcribed with speakers, the microphone's without; the microphone heard the call
+        // through the loudspeakers a tenth of a second late. Each meeting here lasts at least half a minute.
+        app.services.assemblyAI.transcribeWith([](const QByteArray&, const QJsonObject& job) {
+            const bool isCall = job[u"speaker_labels"].toBool();
+            const Seconds delay = isCall ? 0s : 0.1s;
+            std::vector<AssemblyAIStandIn::Utterance> heard{{"A", 8s + delay, theirs[0]},
+                                                            {"A", 16s + delay, theirs[1]}};
+            if (!isCall)
+                heard.insert(heard.begin(), {"A", 1s, mine});
+            return heard;
+        });
+        // The quick transcript hears only my sentence, on both tracks: the final one tells them apart.
+        app.services.groq.setTranscript(mine);
+        app.services.anthropic.setAnswer("The studio is booked for Friday.\n\n- [ ] " + task);
+    }
+
+    void startMeeting()
+    {
+        app.tray->choose("Meeting notes…");
+        ASSERT_TRUE(waitFor(Application::isMicrophoneOpen));
+    }
+
+    /// My sentence into the microphone, then the call's into the speakers, with an echo of it in the microphone.
+    void speak()
+    {
+        play(mine, {PrivateDesktop::voiceSink}, "en");
+        for (const QString& sentence : theirs)
+            play(sentence, {PrivateDesktop::speakers, PrivateDesktop::voiceSink}, "en+f3");
+    }
+
+    /// The live transcript, which comes in chunks of half a minute.
+    static void awaitLiveTranscript()
+    {
+        EXPECT_TRUE(waitFor([] { return autosave().contains("**Me**") && autosave().contains("**Them**"); }, 60s))
+            << autosave().toStdString();
+        EXPECT_TRUE(autosave().contains(mine));
+    }
+
+    /// The meeting's Markdown copy, which is written while it records.
+    [[nodiscard]] static QString autosave()
+    {
+        QString text;
+        for (const QString& name : Files::namesEndingIn(MeetingFile::folder(), ".md"))
+            text += readTextFile(Files::join(MeetingFile::folder(), name)).value_or(QString());
+        return text;
+    }
+
+    [[nodiscard]] static std::vector<SavedNote> notes() { return NoteStore(NoteStore::defaultDirectory()).all(); }
+
+    /// Waits for exactly one note, whose final transcript is made, and returns it.
+    [[nodiscard]] static SavedNote awaitFinalNote()
+    {
+        const bool isFinal = waitFor(
+            [] {
+                const auto all = notes();
+                return all.size() == 1 && all.front().hasFinalTranscript() && all.front().summary;
+            },
+            90s);
+        const auto all = notes();
+        if (!isFinal || all.size() != 1)
+            throw Error(QString("Expected one final note, found %1").arg(all.size()));
+        return all.front();
+    }
+
+    static void expectTheWholeMeeting(const SavedNote& note)
+    {
+        QStringList me;
+        QStringList them;
+        for (const auto& segment : note.segments)
+            (segment.speaker == MeetingSpeaker::me ? me : them).append(segment.text);
+        EXPECT_THAT(me.join(' ').toStdString(), testing::HasSubstr(mine.toStdString()));
+        for (const QString& sentence : theirs) {
+            EXPECT_THAT(them.join(' ').toStdString(), testing::HasSubstr(sentence.toStdString()));
+            EXPECT_THAT(me.join(' ').toStdString(), testing::Not(testing::HasSubstr(sentence.toStdString())));
+        }
+        EXPECT_TRUE(note.echo.has_value());
+        ASSERT_TRUE(note.tasks.has_value());
+        EXPECT_THAT(*note.tasks, testing::Contains(testing::Field(&MeetingTask::text, task)));
+    }
+
+    void recordUntilTheLiveTranscript()
+    {
+        app.launch();
+        startMeeting();
+        speak();
+        awaitLiveTranscript();
+    }
+
+    /// Each track is uploaded once over all the launches.
+    void launchForTheFinalNote()
+    {
+        app.launch();
+        expectTheWholeMeeting(awaitFinalNote());
+        EXPECT_EQ(uploads(), 2U);
+        EXPECT_EQ(app.quit(), 0);
+    }
+
+    void kill()
+    {
+        ::kill(static_cast<pid_t>(app.pid()), SIGKILL);
+        EXPECT_EQ(app.waitForExit(), -1);
+    }
+
+    [[nodiscard]] std::size_t uploads() const { return app.services.assemblyAI.requests("POST /v2/upload").size(); }
+
+    Application app;
+
+private:
+    void play(const QString& text, const QStringList& sinks, const QString& voice)
+    {
+        const QString recording = synthesizeSpeech(text, voice);
+        std::vector<std::unique_ptr<Program>> players;
+        for (const QString& sink : sinks)
+            players.push_back(app.desktop.play(recording, sink));
+        for (const auto& player : players)
+            EXPECT_TRUE(waitFor([&] { return player->state() == QProcess::NotRunning; }));
+    }
+};
+
+TEST_F(MeetingTest, TwoVoicesBecomeAWaitingNoteAndThenAFinalOneWithoutTheEcho)
+{
+    recordUntilTheLiveTranscript();
+    app.savePicture("meeting recording");
+
+    app.services.assemblyAI.holdJobs(true);
+    app.tray->choose("Stop meeting notes");
+    // The quick transcript is kept at once, and the final one is on its way.
+    ASSERT_TRUE(waitFor([] { return notes().size() == 1 && notes().front().stage == TranscriptStage::waiting; }));
+    EXPECT_THAT(notes().front().markdown().toStdString(), testing::HasSubstr(mine.toStdString()));
+    app.savePicture("meeting cleaning");
+    app.services.assemblyAI.holdJobs(false);
+
+    expectTheWholeMeeting(awaitFinalNote());
+    EXPECT_EQ(uploads(), 2U);
+    EXPECT_EQ(app.quit(), 0);
+}
+
+TEST_F(MeetingTest, QuittingWhileRecordingSavesTheNoteFirstAndQuittingWhileItIsCleanedWaitsForNothing)
+{
+    recordUntilTheLiveTranscript();
+
+    EXPECT_EQ(app.quit(), 0);
+    const auto saved = notes();
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_THAT(saved.front().markdown().toStdString(), testing::HasSubstr(mine.toStdString()));
+
+    // Nor does quitting wait for a final transcript that is still being made.
+    app.services.assemblyAI.holdJobs(true);
+    app.launch();
+    ASSERT_TRUE(waitFor([&] { return !app.services.assemblyAI.requests("GET /v2/transcript/").empty(); }));
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(notes().front().stage, TranscriptStage::waiting);
+
+    app.services.assemblyAI.holdJobs(false);
+    launchForTheFinalNote();
+}
+
+TEST_F(MeetingTest, AKillWhileRecordingLeavesOneNoteAfterTheNextStart)
+{
+    recordUntilTheLiveTranscript();
+    kill();
+
+    launchForTheFinalNote();
+}
+
+TEST_F(MeetingTest, AKillWhileFinishingLeavesOneNoteAfterTheNextStart)
+{
+    app.launch();
+    startMeeting();
+    // The quick transcript is still being made when the meeting is stopped.
+    app.services.groq.script("POST /openai/v1/audio/transcriptions", Reply::stall(), HttpStandIn::always);
+    speak();
+    ASSERT_TRUE(waitFor([&] { return app.services.groq.requests().size() == 2; }, 60s));
+    app.tray->choose("Stop meeting notes");
+    // Finishing: no longer recording, and waiting for the call's words.
+    ASSERT_TRUE(waitFor([&] {
+        return std::ranges::any_of(app.tray->menu(),
+                                   [](const QString& title) { return title.endsWith("Meeting notes…"); });
+    }));
+    kill();
+    EXPECT_TRUE(notes().empty());
+    EXPECT_EQ(uploads(), 0U);
+
+    app.services.groq.clearScripts();
+    app.services.groq.release();
+    launchForTheFinalNote();
+}
+
+TEST_F(MeetingTest, AKillWhilePollingLeavesOneNoteAndUploadsNothingTwice)
+{
+    app.services.assemblyAI.holdJobs(true);
+    recordUntilTheLiveTranscript();
+    app.tray->choose("Stop meeting notes");
+    ASSERT_TRUE(waitFor([&] { return !app.services.assemblyAI.requests("GET /v2/transcript/").empty(); }));
+    kill();
+    const std::size_t uploadedBefore = uploads();
+    EXPECT_EQ(uploadedBefore, 1U);
+
+    // The other track only: the stored job is taken up where it was.
+    app.services.assemblyAI.holdJobs(false);
+    launchForTheFinalNote();
+    EXPECT_EQ(app.services.assemblyAI.requests("POST /v2/transcript").size(), 2U);
+}
+
+} // namespace
+} // namespace tolvane
