@@ -107,6 +107,13 @@ TEST_F(PagesTest, WordsAreAddedEditedFilteredAndRemoved)
     click("Remove word");
     EXPECT_THAT(PersonalDictionary::load().entries, ElementsAre(Field(&DictionaryEntry::term, "Ștefan")));
     EXPECT_TRUE(shows("Nothing matches the filter"));
+
+    // A new word goes first, where it counts among the terms the speech service is given.
+    type("New word", "Velmora");
+    press(Qt::Key_Return);
+    EXPECT_THAT(PersonalDictionary::load().entries,
+                ElementsAre(Field(&DictionaryEntry::term, "Velmora"), Field(&DictionaryEntry::term, "Ștefan")));
+    EXPECT_EQ(Widgets::find<QLineEdit>(window, "Word").text(), "Velmora");
 }
 
 TEST_F(PagesTest, SnippetsAreAddedEditedAndRemoved)
