@@ -123,9 +123,16 @@ protected:
     MeetingRecorder recorder{state};
     int meetingRequests = 0;
     QStringList reinserted;
+    /// Where "Insert again" sends its text besides `reinserted`, when a test sets it.
+    std::function<void(const QString&)> reinsertInto;
     const DashboardActions actions{
         .onStartMeeting = [this] { ++meetingRequests; },
-        .onReinsert = [this](const QString& text) { reinserted.append(text); },
+        .onReinsert =
+            [this](const QString& text) {
+                reinserted.append(text);
+                if (reinsertInto)
+                    reinsertInto(text);
+            },
     };
     DashboardWindow window{model, recorder, actions};
 };

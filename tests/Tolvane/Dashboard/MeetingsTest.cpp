@@ -155,6 +155,21 @@ TEST_F(MeetingsTest, AMeetingIsCopiedAndDeletedOnlyAfterConfirmation)
     Widgets::savePicture(window, "meetings-empty");
 }
 
+TEST_F(MeetingsTest, TheImportSheetOpensAgainAfterItsPageWasLeft)
+{
+    const auto sheetIsShown = [&] { return Widgets::shows(window, "Choose a file…"); };
+    open(DashboardSection::meetings);
+    click("Import episode");
+    ASSERT_TRUE(waitFor(sheetIsShown));
+    // As the status menu does, while the sheet is up.
+    model.show(DashboardSection::home);
+    EXPECT_TRUE(waitFor([&] { return !model.importing(); }));
+
+    click("Meetings");
+    click("Import episode");
+    EXPECT_TRUE(waitFor(sheetIsShown));
+}
+
 TEST_F(MeetingsTest, TheAssistantsCommandSurvivesTheShell)
 {
     const QString folder = scratchPath("it's $(here)");

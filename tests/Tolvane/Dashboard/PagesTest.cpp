@@ -1,5 +1,9 @@
 #include "DashboardFixture.h"
+#include "Tolvane/Dictation/DictationController.h"
+#include "Tolvane/Dictation/OverlayController.h"
+#include "support/Audio/FakeCapture.h"
 #include "support/Base/FullDisk.h"
+#include "support/Input/FakeDesktop.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -36,6 +40,25 @@ TEST_F(PagesTest, ADictationIsCopiedAndInsertedAsItWasCleaned)
     EXPECT_TRUE(shows(technical));
     click("Keep history");
     EXPECT_FALSE(TolvaneSettings::load().historyEnabled);
+}
+
+TEST_F(PagesTest, InsertAgainTypesTheCleanedTextIntoTheEditorInFront)
+{
+    FakeDesktop desktop{clock};
+    OverlayController overlay{state};
+    DictationController controller{state, overlay, desktop.access(), std::make_unique<FakeCapture>()};
+    reinsertInto = [&](const QString& text) { controller.reinsert(text, DiagnosticsScreen::dashboard); };
+    const QString cleaned = "Send <b>it</b> & go.";
+    addDictation(cleaned, "um send it and go");
+    open(DashboardSection::dictations);
+    EXPECT_TRUE(shows(cleaned));
+
+    click("Insert again");
+    clock.advance(0.35s);
+    EXPECT_TRUE(waitFor([&] { return desktop.field->text() == cleaned; })) << desktop.field->text().toStdString();
+    EXPECT_THAT(HistoryStore(HistoryStore::fileURL()).entries(), ElementsAre(Field(&HistoryEntry::cleaned, cleaned)));
+    EXPECT_TRUE(stopBackgroundWork(30s));
+    reinsertInto = nullptr;
 }
 
 TEST_F(PagesTest, TheHistoryIsEmptiedOnlyWhenItsFileIs)
@@ -84,6 +107,13 @@ TEST_F(PagesTest, WordsAreAddedEditedFilteredAndRemoved)
     click("Remove word");
     EXPECT_THAT(PersonalDictionary::load().entries, ElementsAre(Field(&DictionaryEntry::term, "Ștefan")));
     EXPECT_TRUE(shows("Nothing matches the filter"));
+
+    // A new word goes first, where it counts among the terms the speech service is given.
+    type("New word", "Velmora");
+    press(Qt::Key_Return);
+    EXPECT_THAT(PersonalDictionary::load().entries,
+                ElementsAre(Field(&DictionaryEntry::term, "Velmora"), Field(&DictionaryEntry::term, "Ștefan")));
+    EXPECT_EQ(Widgets::find<QLineEdit>(window, "Word").text(), "Velmora");
 }
 
 TEST_F(PagesTest, SnippetsAreAddedEditedAndRemoved)

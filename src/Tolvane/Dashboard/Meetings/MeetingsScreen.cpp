@@ -51,7 +51,8 @@ void MeetingsScreen::showImportSheet()
     if (!m_model.importing() || m_importSheet)
         return;
     m_importSheet = new ImportEpisodeWindow(this, m_model);
-    connect(m_importSheet, &Sheet::dismissed, this, [this] { m_model.setImporting(false); });
+    // Also when the sheet goes with this page, which the model outlives.
+    connect(m_importSheet, &Sheet::dismissed, &m_model, [&model = m_model] { model.setImporting(false); });
     m_importSheet->present();
 }
 

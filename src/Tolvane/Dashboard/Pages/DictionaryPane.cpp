@@ -90,7 +90,9 @@ void DictionaryPane::add()
 {
     clearFilter();
     editEntries(m_model, [this](Entries& entries) {
-        entries.push_back({.term = Text::trimmed(m_term->text()), .variants = parseVariants(m_variants->text())});
+        // At the front: the first terms are the ones that survive the speech service's limit.
+        entries.insert(entries.begin(),
+                       {.term = Text::trimmed(m_term->text()), .variants = parseVariants(m_variants->text())});
     });
     m_term->setFocus();
     m_term->clear();
@@ -105,7 +107,6 @@ void DictionaryPane::showEntries()
         if (passesFilter(entry.variants + QStringList(entry.term)))
             ids.push_back(entry.id);
     }
-    std::ranges::reverse(ids);
     showRows(ids, entries.size(), [&model = m_model](QUuid id) { return wordRow(model, id); });
 }
 

@@ -1,0 +1,26 @@
+#include "AccessibleProgram.h"
+#include "support/Application/Application.h"
+#include "support/Targets/Mousepad.h"
+
+namespace tolvane {
+namespace {
+
+TEST(RealDashboard, InsertAgainTypesTheDictationIntoTheApplicationThatWasInFront)
+{
+    AccessibleProgram::prepareEnvironment();
+    const QString sentence = "We meet at the studio on Friday.";
+    Application app;
+    app.launch();
+    const Mousepad editor;
+    app.dictate(sentence);
+    ASSERT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
+
+    app.tray->choose("History");
+    const AccessibleProgram dashboard(app.pid());
+    dashboard.click("Insert again");
+    EXPECT_TRUE(waitFor([&] { return editor.text() == sentence + sentence; })) << editor.text();
+    EXPECT_EQ(app.quit(), 0);
+}
+
+} // namespace
+} // namespace tolvane
