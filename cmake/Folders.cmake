@@ -106,11 +106,14 @@ function(tolvane_tests)
     if(arg_NEEDS)
         add_dependencies(${target} ${arg_NEEDS})
     endif()
-    set(label in-process)
+    set(properties LABELS in-process)
     if(arg_DESKTOP)
-        set(label desktop)
+        # A test of the real program runs a whole desktop: an X server, a window manager, a sound server, a keyring,
+        # an editor and the program itself. Counting it as one process let CTest start more of them than the machine
+        # could run, and their waits then ran out.
+        set(properties LABELS desktop PROCESSORS 3)
     endif()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # The benchmarks of one folder; takes WIDGETS and NEEDS as tolvane_tests() does.
