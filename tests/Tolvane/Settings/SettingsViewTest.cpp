@@ -98,16 +98,26 @@ TEST_F(SettingsViewTest, LanguagesAreChosenInOrderAndLeftOut)
 {
     state.editSettings([](TolvaneSettings& settings) { settings.languageCodes = {"ro", "en"}; });
     open();
-    click("German");
+    // By keyboard: the chip moves up among the chosen ones and keeps the focus.
+    auto& german = Widgets::find<Chip>(window, "German");
+    german.setFocus();
+    tap(Qt::Key_Space, space, {}, " ");
     EXPECT_EQ(TolvaneSettings::load().languageCodes, (QStringList{"ro", "en", "de"}));
+    EXPECT_EQ(QApplication::focusWidget(), &german);
     click("Romanian");
     EXPECT_EQ(TolvaneSettings::load().languageCodes, (QStringList{"en", "de"}));
 
-    // The chosen ones lead.
-    QStringList chips;
-    for (auto* chip : window.findChildren<Chip*>())
-        chips.append(chip->objectName());
-    EXPECT_EQ(chips.mid(0, 3), (QStringList{"en", "de", "ro"}));
+    // The chosen ones lead, on the screen and for the Tab key.
+    auto chips = window.findChildren<Chip*>();
+    std::ranges::sort(chips, [](const Chip* one, const Chip* other) {
+        return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
+    });
+    QStringList shown;
+    for (const Chip* chip : chips)
+        shown.append(chip->objectName());
+    EXPECT_EQ(shown.mid(0, 3), (QStringList{"en", "de", "ro"}));
+    EXPECT_EQ(chips[0]->nextInFocusChain(), chips[1]);
+    EXPECT_EQ(chips[1]->nextInFocusChain(), chips[2]);
     EXPECT_TRUE(Widgets::find<Chip>(window, "German").isChecked());
     EXPECT_FALSE(Widgets::find<Chip>(window, "Romanian").isChecked());
 }
