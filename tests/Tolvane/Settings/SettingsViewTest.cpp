@@ -393,10 +393,17 @@ TEST_F(SettingsViewTest, ApplicationsAndTitleRulesAreAddedAndRemoved)
     click("Add application");
     EXPECT_EQ(TolvaneSettings::load().appStyles.bundleStyles.at("org.gnome.Geary"), DictationStyle::email);
 
+    // By keyboard: the rows are made anew, and the focus stays where it was.
+    Widgets::find(window, "Style of org.gnome.Geary").setFocus(Qt::TabFocusReason);
     Widgets::pick(window, "Style of org.gnome.Geary", "Formal");
     EXPECT_EQ(TolvaneSettings::load().appStyles.bundleStyles.at("org.gnome.Geary"), DictationStyle::formal);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(Widgets::nameOf(QApplication::focusWidget()), "Style of org.gnome.Geary");
+    Widgets::find(window, "Remove org.gnome.Geary").setFocus(Qt::TabFocusReason);
     click("Remove org.gnome.Geary");
     EXPECT_FALSE(TolvaneSettings::load().appStyles.bundleStyles.contains("org.gnome.Geary"));
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(Widgets::nameOf(QApplication::focusWidget()).startsWith("Remove "));
 
     type("New title word", "Proton");
     Widgets::pick(window, "Style of the new title word", "Email");
