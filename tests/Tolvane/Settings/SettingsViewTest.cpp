@@ -290,6 +290,10 @@ TEST_F(SettingsViewTest, AnInviteCodeSignsInAndSignOutForgetsIt)
     EXPECT_EQ(keys.inviteCode(), AccountStandIn::inviteCode);
     EXPECT_FALSE(TolvaneSettings::load().useOwnKeys);
     EXPECT_FALSE(shows("Delete account…")) << "only an e-mail sign-in has an account to delete";
+    // The month as words, not as the service writes it.
+    const QString used = "$1.25 of $5.00 used in " + QLocale().toString(QDate(2026, 3, 1), "MMMM yyyy");
+    EXPECT_TRUE(std::ranges::any_of(Widgets::texts(window), [&](const QString& text) { return text.startsWith(used); }))
+        << Widgets::texts(window).join(" | ");
 
     const OpenedPages pages;
     click("Manage subscription");
