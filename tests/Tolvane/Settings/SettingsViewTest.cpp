@@ -77,6 +77,23 @@ TEST_F(SettingsViewTest, APlainLetterIsRefusedUntilEscapeAndHidingEndsTheRecordi
     EXPECT_EQ(state.settings().commandShortcut, before);
 }
 
+TEST_F(SettingsViewTest, AShortcutOfManyKeysWidensItsKey)
+{
+    open();
+    const Keycap& key = *recorder(window, 0).findChild<Keycap*>();
+    const int usual = key.width();
+    constexpr qint64 f5 = 96;
+    state.editSettings([](TolvaneSettings& settings) {
+        settings.dictationShortcut = Shortcut::key(f5, Shortcut::Modifier::all, "F5");
+    });
+    EXPECT_GT(key.width(), usual);
+    EXPECT_GE(key.width(), QFontMetrics(Fonts::system(15)).horizontalAdvance(key.accessibleName().section(' ', 0, 0)));
+    EXPECT_EQ(recorder(window, 0).findChild<QAbstractButton*>()->width(), key.width());
+    state.editSettings(
+        [](TolvaneSettings& settings) { settings.dictationShortcut = Shortcut::modifier(HotkeyKey::rightOption); });
+    EXPECT_EQ(key.width(), usual);
+}
+
 TEST_F(SettingsViewTest, TheSameShortcutTwiceIsWarnedOf)
 {
     open();
