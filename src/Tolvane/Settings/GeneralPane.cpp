@@ -210,7 +210,9 @@ void GeneralPane::showLanguages()
         std::erase_if(chips, [&](const auto& entry) {
             if (order.contains(entry.first))
                 return false;
-            delete entry.second;
+            // Later: it may be the chip whose click is being handled.
+            entry.second->hide();
+            entry.second->deleteLater();
             return true;
         });
     }

@@ -137,6 +137,13 @@ TEST_F(SettingsViewTest, LanguagesAreChosenInOrderAndLeftOut)
     EXPECT_EQ(chips[1]->nextInFocusChain(), chips[2]);
     EXPECT_TRUE(Widgets::find<Chip>(window, "German").isChecked());
     EXPECT_FALSE(Widgets::find<Chip>(window, "Romanian").isChecked());
+
+    // A language that the catalog does not offer is shown while it is chosen, and goes once it is not.
+    state.editSettings([](TolvaneSettings& settings) { settings.languageCodes = {"uk", "en"}; });
+    ASSERT_EQ(window.findChild<Chip*>("uk")->isChecked(), true);
+    window.findChild<Chip*>("uk")->click();
+    EXPECT_EQ(TolvaneSettings::load().languageCodes, QStringList{"en"});
+    EXPECT_TRUE(waitFor([&] { return !window.findChild<Chip*>("uk"); }));
 }
 
 TEST_F(SettingsViewTest, LaunchAtLoginWritesAndRemovesTheAutostartEntry)
