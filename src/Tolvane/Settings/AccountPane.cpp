@@ -20,9 +20,17 @@ QString dollars(double amount)
     return u'$' + Numbers::fixed(amount, 2);
 }
 
+/// The service names the month as 2026-03; the pane as March 2026, in the user's language.
+QString monthName(const QString& month)
+{
+    const QDate first = QDate::fromString(month, "yyyy-MM");
+    return first.isValid() ? QLocale().toString(first, "MMMM yyyy") : month;
+}
+
 QString usageLine(const ProxyAccount::Usage& usage)
 {
-    QString line = localized("%1 of %2 used in %3").arg(dollars(usage.usedUSD), dollars(usage.capUSD), usage.month);
+    QString line =
+        localized("%1 of %2 used in %3").arg(dollars(usage.usedUSD), dollars(usage.capUSD), monthName(usage.month));
     if (const auto meetings = usage.meetingTimeUsedText())
         line += localized(" · meetings: %1").arg(*meetings);
     return line;

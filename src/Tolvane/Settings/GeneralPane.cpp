@@ -7,6 +7,8 @@
 #include "TolvanePlatform/Base/Error.h"
 #include "TolvanePlatform/Desktop/LoginItem.h"
 
+#include <map>
+
 namespace tolvane {
 namespace {
 
@@ -180,22 +182,42 @@ void GeneralPane::showLanguages()
 {
     const QStringList chosen = SpokenLanguages(m_state.settings().languageCodes).codes();
     const QStringList order = chipOrder(chosen);
+    std::map<QString, Chip*> chips;
     QStringList shown;
-    for (int i = 0; i < m_languages->count(); ++i)
-        shown.append(m_languages->itemAt(i)->widget()->objectName());
-    if (shown != order) {
-        clearLayout(m_languages);
-        for (const QString& code : order) {
-            auto* chip = new Chip(SpokenLanguages::name(code));
-            chip->setObjectName(code);
-            connect(chip, &Chip::clicked, this, [this, code] { toggleLanguage(code); });
-            m_languages->addWidget(chip);
-        }
-    }
     for (int i = 0; i < m_languages->count(); ++i) {
         auto* chip = static_cast<Chip*>(m_languages->itemAt(i)->widget());
-        chip->setChecked(chosen.contains(chip->objectName()));
+        chips[chip->objectName()] = chip;
+        shown.append(chip->objectName());
     }
+    if (shown != order) {
+        // The same chips in their new places, so that the one chosen by keyboard keeps the focus.
+        while (QLayoutItem* item = m_languages->takeAt(0))
+            delete item;
+        QWidget* previous = nullptr;
+        for (const QString& code : order) {
+            Chip*& chip = chips[code];
+            if (!chip) {
+                chip = new Chip(SpokenLanguages::name(code));
+                chip->setObjectName(code);
+                connect(chip, &Chip::clicked, this, [this, code] { toggleLanguage(code); });
+            }
+            m_languages->addWidget(chip);
+            if (previous)
+                setTabOrder(previous, chip);
+            previous = chip;
+        }
+        // A language outside the catalog that is no longer chosen.
+        std::erase_if(chips, [&](const auto& entry) {
+            if (order.contains(entry.first))
+                return false;
+            // Later: it may be the chip whose click is being handled.
+            entry.second->hide();
+            entry.second->deleteLater();
+            return true;
+        });
+    }
+    for (const auto& [code, chip] : chips)
+        chip->setChecked(chosen.contains(code));
 }
 
 void GeneralPane::showStatistics()

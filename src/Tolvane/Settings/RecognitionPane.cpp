@@ -93,7 +93,8 @@ InstrumentSection* RecognitionPane::costsSection()
                  {"Groq", &Prices::groqPerHour},
                  {"Soniox", &Prices::sonioxPerHour}});
     addPriceRow(rows, localized("Groq bills at least"),
-                {{localized("Seconds per request"), &Prices::groqMinimumBilledSeconds}});
+                {{localized("Seconds per request"), &Prices::groqMinimumBilledSeconds}},
+                localized("Seconds, for every request."));
     addPriceRow(rows, localized("Lei per dollar"), {{localized("Lei per dollar"), &Prices::usdToRon}});
     for (const auto& [model, price] : m_state.settings().prices.models)
         addModelPriceRow(rows, model);
@@ -110,7 +111,7 @@ QWidget* RecognitionPane::modelPicker(const QString& name, QString TolvaneSettin
 }
 
 void RecognitionPane::addPriceRow(QVBoxLayout* rows, const QString& title,
-                                  std::vector<std::pair<QString, double Prices::*>> prices)
+                                  std::vector<std::pair<QString, double Prices::*>> prices, const QString& hint)
 {
     auto* fields = hstack({}, 8);
     for (const auto& [name, price] : prices) {
@@ -121,7 +122,7 @@ void RecognitionPane::addPriceRow(QVBoxLayout* rows, const QString& title,
                            [price = price](const Prices& all) { return all.*price; },
                            [price = price](Prices& all, double value) { all.*price = value; }));
     }
-    rows->addWidget(new InstrumentRow(title, boxed(fields), {.showDivider = true}));
+    rows->addWidget(new InstrumentRow(title, boxed(fields), {.hint = hint, .showDivider = true}));
 }
 
 void RecognitionPane::addModelPriceRow(QVBoxLayout* rows, const QString& model)
@@ -143,6 +144,8 @@ void RecognitionPane::addModelPriceRow(QVBoxLayout* rows, const QString& model)
                    },
                    [model, field = field](Prices& prices, double value) { prices.models[model].*field = value; }));
     }
+    // Each name beside its own field, rather than spread over the row.
+    append(fields, Stretch{});
     rows->addWidget(new InstrumentRow(
         model, boxed(fields), {.hint = localized("$ per million tokens"), .showDivider = true, .stacked = true}));
 }

@@ -19,7 +19,8 @@ private:
     [[nodiscard]] InstrumentSection* recognitionSection();
     [[nodiscard]] InstrumentSection* costsSection();
     [[nodiscard]] QWidget* modelPicker(const QString& name, QString TolvaneSettings::*field);
-    void addPriceRow(QVBoxLayout* rows, const QString& title, std::vector<std::pair<QString, double Prices::*>> prices);
+    void addPriceRow(QVBoxLayout* rows, const QString& title, std::vector<std::pair<QString, double Prices::*>> prices,
+                     const QString& hint = {});
     void addModelPriceRow(QVBoxLayout* rows, const QString& model);
     [[nodiscard]] TextField* priceField(const QString& name, std::function<double(const Prices&)> read,
                                         std::function<void(Prices&, double)> write);

@@ -87,8 +87,11 @@ void SettingsView::goToRequestedSection()
     const auto requested = m_state.settingsSection();
     if (!requested || !isVisible())
         return;
-    if (QWidget* widget = section(*requested); widget && !widget->isHidden())
-        m_scroll->scrollTo(widget, margin);
+    if (QWidget* widget = section(*requested); widget && !widget->isHidden()) {
+        // The first section brings the page's title along, rather than cutting it in half.
+        const bool first = widget == m_sections.begin()->second;
+        m_scroll->scrollTo(first ? m_scroll->widget() : widget, first ? 0 : margin);
+    }
     m_state.setSettingsSection(std::nullopt);
 }
 

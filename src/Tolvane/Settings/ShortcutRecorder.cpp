@@ -36,6 +36,10 @@ public:
     void showShortcut(const Shortcut& shortcut)
     {
         m_keycap->setKey(shortcut.symbol(), shortcut.caption());
+        // Key names are words here, and several of them would not fit on a key of the usual width.
+        m_keycap->setFixedSize(m_keycap->fittingSize());
+        if (m_faces->currentIndex() == 0)
+            setFixedSize(m_keycap->size());
         setText(localized("Shortcut: %1. Click to record a new one.").arg(shortcut.displayName()));
     }
 

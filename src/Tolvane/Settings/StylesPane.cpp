@@ -1,7 +1,15 @@
 #include "Tolvane/Settings/StylesPane.h"
 
+#include <QAccessible>
+
 namespace tolvane {
 namespace {
+
+QString nameOf(QWidget* widget)
+{
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
 
 std::vector<PickerOption> styleOptions()
 {
@@ -92,6 +100,21 @@ void StylesPane::showStyles()
     if (m_shown == styles)
         return;
     m_shown = styles;
+    // The rows are made anew, so the focus goes back to the control of the same name, or to the row that took the
+    // place of a removed one.
+    QWidget* focused = focusWidget();
+    const bool hadFocus = focused && focused->hasFocus() && isAncestorOf(focused);
+    const QString focusedName = hadFocus ? nameOf(focused) : QString();
+    const auto place = [&](QVBoxLayout* list) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->itemAt(i)->widget()->isAncestorOf(focused))
+                return std::optional(std::pair(list, i));
+        }
+        return std::optional<std::pair<QVBoxLayout*, int>>();
+    };
+    auto focusedPlace = hadFocus ? place(m_applications) : std::nullopt;
+    if (hadFocus && !focusedPlace)
+        focusedPlace = place(m_rules);
     clearLayout(m_applications);
     for (const auto& [application, style] : styles.bundleStyles) {
         m_applications->addWidget(entryRow(
@@ -125,6 +148,28 @@ void StylesPane::showStyles()
                 });
             }));
     }
+    // Once the new rows are shown, which the layout does later.
+    if (hadFocus)
+        QMetaObject::invokeMethod(
+            this, [this, focusedName, focusedPlace] { restoreFocus(focusedName, focusedPlace); }, Qt::QueuedConnection);
+}
+
+void StylesPane::restoreFocus(const QString& name, std::optional<std::pair<QVBoxLayout*, int>> place)
+{
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        // The rows that were replaced are hidden until they are deleted.
+        if (widget->isVisibleTo(this) && widget->focusPolicy() != Qt::NoFocus && nameOf(widget) == name) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (!place || place->first->count() == 0)
+        return;
+    QWidget* row = place->first->itemAt(std::min(place->second, place->first->count() - 1))->widget();
+    // The row's removal key, where the removed one was.
+    const auto keys = row->findChildren<SymbolButton*>();
+    if (!keys.isEmpty())
+        keys.front()->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace tolvane

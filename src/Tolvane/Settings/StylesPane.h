@@ -19,6 +19,7 @@ private:
                                     std::function<void(DictationStyle)> restyle, std::function<void()> remove);
     void edit(const std::function<void(AppStyleConfig&)>& change);
     void showStyles();
+    void restoreFocus(const QString& name, std::optional<std::pair<QVBoxLayout*, int>> place);
 
     AppState& m_state;
     Label* m_problem;

@@ -68,7 +68,8 @@ protected:
     std::vector<bool> recording;
     int onboardingRequests = 0;
     QWidget window;
-    SettingsView* view = new SettingsView(state, [this] { ++onboardingRequests; });
+    SettingsView* view = new SettingsView(
+        state, [this] { ++onboardingRequests; }, new Label("Page title"));
 };
 
 } // namespace tolvane

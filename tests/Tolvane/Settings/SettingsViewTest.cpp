@@ -77,6 +77,23 @@ TEST_F(SettingsViewTest, APlainLetterIsRefusedUntilEscapeAndHidingEndsTheRecordi
     EXPECT_EQ(state.settings().commandShortcut, before);
 }
 
+TEST_F(SettingsViewTest, AShortcutOfManyKeysWidensItsKey)
+{
+    open();
+    const Keycap& key = *recorder(window, 0).findChild<Keycap*>();
+    const int usual = key.width();
+    constexpr qint64 f5 = 96;
+    state.editSettings([](TolvaneSettings& settings) {
+        settings.dictationShortcut = Shortcut::key(f5, Shortcut::Modifier::all, "F5");
+    });
+    EXPECT_GT(key.width(), usual);
+    EXPECT_GE(key.width(), QFontMetrics(Fonts::system(15)).horizontalAdvance(key.accessibleName().section(' ', 0, 0)));
+    EXPECT_EQ(recorder(window, 0).findChild<QAbstractButton*>()->width(), key.width());
+    state.editSettings(
+        [](TolvaneSettings& settings) { settings.dictationShortcut = Shortcut::modifier(HotkeyKey::rightOption); });
+    EXPECT_EQ(key.width(), usual);
+}
+
 TEST_F(SettingsViewTest, TheSameShortcutTwiceIsWarnedOf)
 {
     open();
@@ -98,18 +115,35 @@ TEST_F(SettingsViewTest, LanguagesAreChosenInOrderAndLeftOut)
 {
     state.editSettings([](TolvaneSettings& settings) { settings.languageCodes = {"ro", "en"}; });
     open();
-    click("German");
+    // By keyboard: the chip moves up among the chosen ones and keeps the focus.
+    auto& german = Widgets::find<Chip>(window, "German");
+    german.setFocus();
+    tap(Qt::Key_Space, space, {}, " ");
     EXPECT_EQ(TolvaneSettings::load().languageCodes, (QStringList{"ro", "en", "de"}));
+    EXPECT_EQ(QApplication::focusWidget(), &german);
     click("Romanian");
     EXPECT_EQ(TolvaneSettings::load().languageCodes, (QStringList{"en", "de"}));
 
-    // The chosen ones lead.
-    QStringList chips;
-    for (auto* chip : window.findChildren<Chip*>())
-        chips.append(chip->objectName());
-    EXPECT_EQ(chips.mid(0, 3), (QStringList{"en", "de", "ro"}));
+    // The chosen ones lead, on the screen and for the Tab key.
+    auto chips = window.findChildren<Chip*>();
+    std::ranges::sort(chips, [](const Chip* one, const Chip* other) {
+        return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
+    });
+    QStringList shown;
+    for (const Chip* chip : chips)
+        shown.append(chip->objectName());
+    EXPECT_EQ(shown.mid(0, 3), (QStringList{"en", "de", "ro"}));
+    EXPECT_EQ(chips[0]->nextInFocusChain(), chips[1]);
+    EXPECT_EQ(chips[1]->nextInFocusChain(), chips[2]);
     EXPECT_TRUE(Widgets::find<Chip>(window, "German").isChecked());
     EXPECT_FALSE(Widgets::find<Chip>(window, "Romanian").isChecked());
+
+    // A language that the catalog does not offer is shown while it is chosen, and goes once it is not.
+    state.editSettings([](TolvaneSettings& settings) { settings.languageCodes = {"uk", "en"}; });
+    ASSERT_EQ(window.findChild<Chip*>("uk")->isChecked(), true);
+    window.findChild<Chip*>("uk")->click();
+    EXPECT_EQ(TolvaneSettings::load().languageCodes, QStringList{"en"});
+    EXPECT_TRUE(waitFor([&] { return !window.findChild<Chip*>("uk"); }));
 }
 
 TEST_F(SettingsViewTest, LaunchAtLoginWritesAndRemovesTheAutostartEntry)
@@ -280,6 +314,10 @@ TEST_F(SettingsViewTest, AnInviteCodeSignsInAndSignOutForgetsIt)
     EXPECT_EQ(keys.inviteCode(), AccountStandIn::inviteCode);
     EXPECT_FALSE(TolvaneSettings::load().useOwnKeys);
     EXPECT_FALSE(shows("Delete account…")) << "only an e-mail sign-in has an account to delete";
+    // The month as words, not as the service writes it.
+    const QString used = "$1.25 of $5.00 used in " + QLocale().toString(QDate(2026, 3, 1), "MMMM yyyy");
+    EXPECT_TRUE(std::ranges::any_of(Widgets::texts(window), [&](const QString& text) { return text.startsWith(used); }))
+        << Widgets::texts(window).join(" | ");
 
     const OpenedPages pages;
     click("Manage subscription");
@@ -383,10 +421,17 @@ TEST_F(SettingsViewTest, ApplicationsAndTitleRulesAreAddedAndRemoved)
     click("Add application");
     EXPECT_EQ(TolvaneSettings::load().appStyles.bundleStyles.at("org.gnome.Geary"), DictationStyle::email);
 
+    // By keyboard: the rows are made anew, and the focus stays where it was.
+    Widgets::find(window, "Style of org.gnome.Geary").setFocus(Qt::TabFocusReason);
     Widgets::pick(window, "Style of org.gnome.Geary", "Formal");
     EXPECT_EQ(TolvaneSettings::load().appStyles.bundleStyles.at("org.gnome.Geary"), DictationStyle::formal);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(Widgets::nameOf(QApplication::focusWidget()), "Style of org.gnome.Geary");
+    Widgets::find(window, "Remove org.gnome.Geary").setFocus(Qt::TabFocusReason);
     click("Remove org.gnome.Geary");
     EXPECT_FALSE(TolvaneSettings::load().appStyles.bundleStyles.contains("org.gnome.Geary"));
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(Widgets::nameOf(QApplication::focusWidget()).startsWith("Remove "));
 
     type("New title word", "Proton");
     Widgets::pick(window, "Style of the new title word", "Email");

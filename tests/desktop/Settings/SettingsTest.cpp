@@ -132,6 +132,7 @@ TEST_F(RealSettings, SigningOutLeavesNoCredentialInTheKeyring)
     ASSERT_TRUE(waitFor([] { return !holdsCredential(sessionTokenAccount); }));
     EXPECT_FALSE(holdsCredential(inviteCodeAccount));
     settings.awaitShowing("Invite code");
+    app.savePicture("signed-out");
     EXPECT_TRUE(waitFor([&] { return !app.services.account.requests("POST /v1/auth/signout").empty(); }));
 }
 

@@ -12,6 +12,8 @@ public:
     Keycap(const QString& symbol, const QString& caption);
 
     void setKey(const QString& symbol, const QString& caption);
+    /// The usual size, or wider where the key's texts need it.
+    [[nodiscard]] QSize fittingSize() const;
 
 protected:
     void draw(QPainter& painter) override;
