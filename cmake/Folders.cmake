@@ -69,14 +69,15 @@ function(tolvane_library)
     _tolvane_set_up(${target} ${ARGN})
 endfunction()
 
-# A program that is installed. Its sources are the files directly in the current folder.
+# A program that is installed. Its sources are the files directly in the current folder. It goes to bin/ in the
+# build tree and when installed alike, since it finds its resources in ../share/tolvane from there.
 function(tolvane_program name)
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name} ${sources})
     _tolvane_set_up(${name} ${ARGN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
     add_dependencies(programs ${name})
-    install(TARGETS ${name})
+    install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
 
 # A program for developers, written to `<build>/<output>/`, from where it finds the resources as the real ones do.
