@@ -44,6 +44,10 @@ void TrayStandIn::choose(const QString& title)
         throw Error("The menu has no " + title);
     m_bus.send(QDBusMessage::createMethodCall(m_client, menuPath, menuInterface, "Event")
                << item->id << "clicked" << QVariant::fromValue(QDBusVariant(0)) << 0U);
+    // The program may act on a click from its event queue, and opening the menu meanwhile would delete the item before
+    // that. Its answer to one call can come while the click still waits; a second call queues behind the click.
+    for (int roundTrip = 0; roundTrip < 2; ++roundTrip)
+        (void)toolTip();
 }
 
 QString TrayStandIn::toolTip()

@@ -16,7 +16,8 @@ public:
 
     /// Opens the menu and returns its titles from the top. A separator's is empty.
     [[nodiscard]] QStringList menu();
-    /// Opens the menu and clicks the item whose title ends in `title`. Throws when there is none.
+    /// Opens the menu and clicks the item whose title ends in `title`, and returns once the program has taken the
+    /// click. Throws when there is none.
     void choose(const QString& title);
     [[nodiscard]] QString toolTip();
 
