@@ -1,7 +1,9 @@
 #include "TolvaneCore/Meetings/MeetingFolders.h"
 
+#include "TolvaneCore/Storage/JSONFile.h"
 #include "TolvaneCore/Text/Identifiers.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "TolvanePlatform/Base/Localized.h"
 
 #include <algorithm>
 
@@ -79,7 +81,8 @@ void MeetingFolders::write(const FinalJob& job)
 {
     const std::scoped_lock lock(m_mutex);
     Files::makeFolder(folder(job.noteID));
-    Files::write(jobFile(job.noteID), Json::toBytes(job));
+    if (!JSONFile::save(job, jobFile(job.noteID), Json::Layout::compact))
+        throw PlatformError(PlatformError::Domain::system, 0, localized("The meeting's job couldn't be saved."));
 }
 
 void MeetingFolders::mark(const MeetingMarker& marker)
@@ -119,7 +122,9 @@ void MeetingFolders::updateJob(const QUuid& noteID, const std::function<void(Fin
 
 std::optional<MeetingMarker> MeetingFolders::unqueuedMarker(const QUuid& noteID) const
 {
-    if (hasJob(noteID))
+    // A damaged job must not keep the meeting from its final transcript: the marker queues it again, and the
+    // damaged file is kept aside when the new job is written.
+    if (JSONFile::load<FinalJob>(jobFile(noteID)))
         return std::nullopt;
     const auto marker = tryRead<MeetingMarker>(markerFile(noteID));
     return marker && marker->noteID == noteID ? marker : std::nullopt;

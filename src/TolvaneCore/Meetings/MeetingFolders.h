@@ -13,7 +13,8 @@ namespace tolvane {
 /// The folders in which meetings wait for their final transcript, one for each note. Beside the audio, a folder holds
 /// the recovery marker, the job and the results of finished tracks.
 ///
-/// A file that cannot be read counts as absent, and is left as it is. Any thread may use this.
+/// A file that cannot be read counts as absent, and is left as it is, except that a job is kept aside when a new one
+/// replaces it. Any thread may use this.
 class MeetingFolders {
 public:
     explicit MeetingFolders(QString root) : m_root(std::move(root)) {}
@@ -37,7 +38,7 @@ public:
     /// Changes the job as it is stored now, if there is one. A failed write loses only the change.
     void updateJob(const QUuid& noteID, const std::function<void(FinalJob&)>& change);
 
-    /// The marker of a meeting that has no job yet.
+    /// The marker of a meeting that has no job yet, or only one that cannot be read.
     [[nodiscard]] std::optional<MeetingMarker> unqueuedMarker(const QUuid& noteID) const;
 
     [[nodiscard]] std::optional<TrackResult> result(const QUuid& noteID, const QString& track) const;

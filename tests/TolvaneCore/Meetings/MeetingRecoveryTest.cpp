@@ -112,6 +112,23 @@ TEST_F(MeetingRecoveryTest, WaitsWhileTheMeetingRunsTheDiskIsFullOrTheNoteIsUnre
     EXPECT_THAT(launch(), ElementsAre(id));
 }
 
+TEST_F(MeetingRecoveryTest, ADamagedJobIsKeptAsideAndMadeAgainFromTheMarker)
+{
+    interrupt(id);
+    EXPECT_THAT(launch(), ElementsAre(id));
+    const QString job = queue.folder(id) + "/job.json";
+    const double duration = note(id).duration.count();
+    Files::write(job, "{\"noteID\":");
+
+    EXPECT_THAT(launch(), ElementsAre(id));
+    EXPECT_THAT(launch(), IsEmpty());
+    EXPECT_EQ(Files::read(job + ".unreadable"), "{\"noteID\":");
+    ASSERT_EQ(queue.pending().size(), 1);
+    EXPECT_EQ(queue.pending()[0].noteID, id);
+    EXPECT_EQ(store->all().size(), 1);
+    EXPECT_DOUBLE_EQ(note(id).duration.count(), duration);
+}
+
 TEST_F(MeetingRecoveryTest, TheSweepTakesOnlyOldUnusedFoldersWithoutAJob)
 {
     const QUuid waiting = saveNote(TranscriptStage::waiting);
