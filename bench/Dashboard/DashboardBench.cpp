@@ -70,7 +70,8 @@ void measureSearch(DashboardModel& model, QWidget& window)
         }));
     }
     reportFigure("Dashboard: search results after a keystroke, slowest", percentile(answered, 100), "ms", atMost(100));
-    reportFigure("Dashboard: a keystroke holds the search field, slowest", percentile(blocked, 100), "ms");
+    // Typing is not blocked while each key is handled within a frame at 60 Hz.
+    reportFigure("Dashboard: a keystroke holds the search field, slowest", percentile(blocked, 100), "ms", atMost(16));
 }
 
 void measureTranscript(DashboardModel& model, QWidget& window, const QUuid& id)
