@@ -65,7 +65,7 @@ TEST_F(Tools, GiveTranscriptAndSummaryByIdWhateverTheFileIsCalled)
 TEST_F(Tools, AnUnknownIdOrToolIsAnErrorInsideTheResult)
 {
     const QString id = saved(sampleNote("Call"));
-    for (const QJsonValue& wrong : QJsonArray{7, ' ' + id, '{' + id + '}', QString(id).remove('-'), "../x"}) {
+    for (const QJsonValue wrong : QJsonArray{7, ' ' + id, '{' + id + '}', QString(id).remove('-'), "../x"}) {
         EXPECT_EQ(server.request("tools/call", {{"name", "get_transcript"}, {"arguments", QJsonObject{{"id", wrong}}}}),
                   Json::parse(R"({"content":[{"type":"text","text":"No episode with this id."}],"isError":true})")
                       .toObject());

@@ -29,7 +29,6 @@ public:
     /// Shows what it finds, also that there is nothing new and that the check failed.
     void checkForUpdates();
 
-    [[nodiscard]] bool hasFeed() const { return m_feed.has_value(); }
     [[nodiscard]] bool isChecking() const { return m_isChecking; }
 
 private:

@@ -47,12 +47,6 @@ std::vector<Metric> metricsOf(const KeyboardSample& sample)
 
 } // namespace
 
-const QStringList& DiagnosticsMetric::attributeNames()
-{
-    static const QStringList names{"action", "result", "screen", "after_timeout", "start"};
-    return names;
-}
-
 std::vector<DiagnosticsMetric> DiagnosticsMetric::metrics(const DiagnosticsEvent& event)
 {
     return std::visit([](const auto& value) { return metricsOf(value); }, event.value);

@@ -30,9 +30,6 @@ struct DiagnosticsMetric {
     std::optional<Unit> unit;
     Attributes attributes;
 
-    /// Every attribute that a metric can carry.
-    [[nodiscard]] static const QStringList& attributeNames();
-
     [[nodiscard]] static std::vector<DiagnosticsMetric> metrics(const DiagnosticsEvent& event);
 
     bool operator==(const DiagnosticsMetric&) const = default;

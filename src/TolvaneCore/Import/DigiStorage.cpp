@@ -1,9 +1,7 @@
 #include "TolvaneCore/Import/DigiStorage.h"
 
 #include "TolvaneCore/Import/EpisodeLink.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "TolvaneCore/Storage/Json.h"
 
 namespace tolvane::DigiStorage {
 namespace {
@@ -45,9 +43,9 @@ QUrl infoURL(const QString& linkID, const QUrl& origin)
 
 std::optional<QString> fileName(const QByteArray& info)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(info);
-    const QJsonValue name = document.object().value("file").toObject().value("name");
-    if (!document.isObject() || !name.isString())
+    const auto document = Json::tryFromBytes<QJsonObject>(info);
+    const QJsonValue name = document ? document->value("file").toObject().value("name") : QJsonValue();
+    if (!name.isString())
         return std::nullopt;
     return name.toString();
 }

@@ -176,7 +176,7 @@ EpisodeFetcher::File EpisodeFetcher::fetched(const QUrl& url, const QString& tit
                                              const std::stop_token& stop) const
 {
     const Download got = download(url, newPath(), sizeLimit, stop);
-    const File file{got.path, title, true};
+    File file{got.path, title, true};
     if (got.size > sizeLimit) {
         discard(file);
         throw EpisodeError(Kind::tooLarge);

@@ -2,16 +2,9 @@
 
 #include "TolvanePlatform/Base/Localized.h"
 
-#include <QSettings>
-
 #include <algorithm>
 
 namespace tolvane {
-namespace {
-
-constexpr auto phoneChoiceKey = "phoneDictationStyle";
-
-} // namespace
 
 QString displayName(DictationStyle style)
 {
@@ -60,16 +53,6 @@ DictationStyle nextOnPhone(DictationStyle style)
 {
     const auto* current = std::ranges::find(phoneStyles, style);
     return phoneStyles.end() - current > 1 ? *std::next(current) : phoneStyles.front();
-}
-
-DictationStyle phoneChoice(const QSettings& defaults)
-{
-    return fromRawValue<DictationStyle>(defaults.value(phoneChoiceKey).toString()).value_or(DictationStyle::standard);
-}
-
-void savePhoneChoice(DictationStyle style, QSettings& defaults)
-{
-    defaults.setValue(phoneChoiceKey, rawValue(style));
 }
 
 } // namespace tolvane

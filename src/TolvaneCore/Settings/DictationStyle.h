@@ -2,8 +2,6 @@
 
 #include "TolvaneCore/Text/RawValue.h"
 
-class QSettings;
-
 namespace tolvane {
 
 /// How dictated text should read where it is going.
@@ -33,7 +31,5 @@ inline constexpr std::array phoneStyles{DictationStyle::standard, DictationStyle
                                         DictationStyle::funny,    DictationStyle::messaging, DictationStyle::email};
 
 [[nodiscard]] DictationStyle nextOnPhone(DictationStyle style);
-[[nodiscard]] DictationStyle phoneChoice(const QSettings& defaults);
-void savePhoneChoice(DictationStyle style, QSettings& defaults);
 
 } // namespace tolvane

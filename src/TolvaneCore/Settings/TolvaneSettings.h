@@ -5,6 +5,8 @@
 #include "TolvaneCore/Settings/Shortcut.h"
 #include "TolvaneCore/Storage/Json.h"
 
+class QSettings;
+
 namespace tolvane {
 
 /// Everything the user can set. The application state owns the live copy and is the only one to save it.

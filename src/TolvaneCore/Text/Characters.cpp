@@ -61,11 +61,6 @@ qsizetype unitsOfLast(QStringView text, qsizetype wanted)
 
 } // namespace
 
-bool isAscii(QStringView text)
-{
-    return std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < 0x80; });
-}
-
 std::vector<QStringView> characters(QStringView text)
 {
     std::vector<QStringView> all;

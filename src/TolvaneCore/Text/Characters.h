@@ -9,8 +9,6 @@
 /// A returned view points into the text that was passed in.
 namespace tolvane::Text {
 
-[[nodiscard]] bool isAscii(QStringView text);
-
 [[nodiscard]] std::vector<QStringView> characters(QStringView text);
 [[nodiscard]] qsizetype count(QStringView text);
 

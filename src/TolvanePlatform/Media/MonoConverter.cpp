@@ -76,7 +76,8 @@ void MonoConverter::resample(const float* samples, std::size_t count, QByteArray
         std::size_t used = 0;
         if (soxr_process(m_resampler.get(), samples, count, &used, output.data(), output.size(), &made))
             throw ConversionError();
-        pcm.append(reinterpret_cast<const char*>(output.data()), static_cast<qsizetype>(made * sizeof(qint16)));
+        pcm.append(reinterpret_cast<const char*>(output.data()),
+                   static_cast<qsizetype>(made) * static_cast<qsizetype>(sizeof(qint16)));
         samples += used;
         count -= used;
     } while (count > 0 || made == output.size());

@@ -18,13 +18,13 @@ protected:
     MeetingMarker interrupt(const QUuid& id, Seconds audio = 6s, bool withTranscript = true)
     {
         clock.advance(1s);
-        const MeetingMarker marker{.noteID = id,
-                                   .title = "Cut off",
-                                   .language = "ro",
-                                   .templateID = "sales",
-                                   .startedAt = clock.now(),
-                                   .tracks = {FinalJob::Track::me(), FinalJob::Track::them()},
-                                   .markdownFile = Files::name(MeetingFile::fileURL(clock.now()))};
+        MeetingMarker marker{.noteID = id,
+                             .title = "Cut off",
+                             .language = "ro",
+                             .templateID = "sales",
+                             .startedAt = clock.now(),
+                             .tracks = {FinalJob::Track::me(), FinalJob::Track::them()},
+                             .markdownFile = Files::name(MeetingFile::fileURL(clock.now()))};
         queue.mark(marker);
         record(id, "them", syntheticSpeechPCM(audio));
         if (withTranscript)

@@ -160,7 +160,7 @@ TEST_F(AssemblyAISessionTest, AStartThatFailsSaysWhyAndKeepsSecrets)
     const auto failureWith = [&](AssemblyAIProvider::Options options) {
         take = makeTake(std::move(options));
         EXPECT_THAT(failureOf([&] { take->finish(1s, {}); }), HasText("stt.not_started"));
-        const QString failure = failureOf([&] { start(); });
+        QString failure = failureOf([&] { start(); });
         EXPECT_TRUE(take->failure());
         return failure;
     };

@@ -17,7 +17,7 @@ namespace {
 /// A script in the sandbox that does `body`, and whose process id and arguments can be read afterwards.
 QString script(const QString& name, const QString& body)
 {
-    const QString path = scratchPath(name);
+    QString path = scratchPath(name);
     Files::makeFolder(Files::parent(path));
     Files::write(
         path, ("#!/bin/sh\necho $$ > '" + path + ".pid'\nprintf '%s\\n' \"$@\" > '" + path + ".args'\n" + body + "\n")

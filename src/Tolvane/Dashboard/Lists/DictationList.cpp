@@ -3,6 +3,7 @@
 #include "TolvanePlatform/Language/LocalDates.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 
 namespace tolvane {
 namespace {

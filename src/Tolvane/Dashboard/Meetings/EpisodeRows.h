@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace tolvane {
 
 /// The card of the imports: one row each, with its progress, and Retry and Remove where it has ended.

@@ -10,6 +10,7 @@
 #include "TolvaneCore/Text/Whitespace.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 
 namespace tolvane {
 namespace {

@@ -4,6 +4,7 @@
 #include "Tolvane/State/AccountUsageModel.h"
 #include "TolvaneCore/Dictation/TolvaneFactory.h"
 
+#include <QGuiApplication>
 #include <QTextDocument>
 
 namespace tolvane {

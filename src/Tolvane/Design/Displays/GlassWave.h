@@ -22,7 +22,6 @@ public:
     void setProcessing(bool processing);
 
     [[nodiscard]] const std::vector<float>& levels() const { return m_levels; }
-    [[nodiscard]] bool isProcessing() const { return m_processing; }
 
     [[nodiscard]] QSize sizeHint() const override;
 

@@ -73,11 +73,6 @@ GlassColor sidebarColor(double y, double height)
     return fraction <= 1 ? stopAt(sidebarStops(height), fraction).color : sidebarBottom;
 }
 
-std::array<GlassColor, 3> keyboardWave(bool dark)
-{
-    return dark ? std::array{waveTop, waveMiddle, waveBottom} : std::array{waveMiddle, waveBottom, waveDeep};
-}
-
 GlassColor templateDot(const std::optional<QString>& templateID)
 {
     static const std::map<QString, quint32> dots{{"general", 0xFFC247},
@@ -87,16 +82,6 @@ GlassColor templateDot(const std::optional<QString>& templateID)
                                                  {"podcast", 0xB79CFF}};
     const auto found = dots.find(templateID.value_or("general"));
     return GlassColor::fromHex(found == dots.end() ? 0xD7DEEE : found->second);
-}
-
-double pulseReach(double diameter)
-{
-    return diameter * pulseGrowth * 0.5;
-}
-
-QRectF pageCanvas(const QRectF& column, const QRectF& page)
-{
-    return page.isEmpty() ? QRectF(QPointF(), column.size()) : page.translated(-column.topLeft());
 }
 
 double keyOpacity(bool enabled, bool pressed)

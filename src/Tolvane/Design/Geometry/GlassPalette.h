@@ -25,7 +25,6 @@ inline constexpr auto recTextBottom = GlassColor::fromHex(0xB83005);
 inline constexpr auto waveTop = GlassColor::fromHex(0xFFFFFF);
 inline constexpr auto waveMiddle = GlassColor::fromHex(0x8FD6FF);
 inline constexpr auto waveBottom = GlassColor::fromHex(0x3F7FE0);
-inline constexpr auto waveDeep = GlassColor::fromHex(0x1F4FB0);
 /// Stands in for translucent glass while transparency is reduced.
 inline constexpr auto solidSurface = GlassColor::fromHex(0x26396A);
 inline constexpr auto phoneSideGlow = GlassColor::fromHex(0x5670E8);
@@ -95,13 +94,8 @@ struct GradientEnds {
 [[nodiscard]] GlassColor onboardingColor(double fraction);
 [[nodiscard]] GlassColor sidebarColor(double y, double height);
 
-[[nodiscard]] std::array<GlassColor, 3> keyboardWave(bool dark);
 [[nodiscard]] GlassColor templateDot(const std::optional<QString>& templateID);
 
-/// How far the pulse rings reach past a record button.
-[[nodiscard]] double pulseReach(double diameter);
-/// `page` in the coordinates of `column`; the column's own size where there is no page.
-[[nodiscard]] QRectF pageCanvas(const QRectF& column, const QRectF& page);
 [[nodiscard]] double keyOpacity(bool enabled, bool pressed);
 
 } // namespace tolvane::GlassPalette

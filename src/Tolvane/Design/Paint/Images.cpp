@@ -19,8 +19,9 @@ void boxBlur(QRgb* pixels, int count, qsizetype stride, int radius, std::vector<
     for (int i = 0; i < count; ++i)
         source[i] = pixels[i * stride];
 
-    const float share = 1.0F / static_cast<float>(2 * radius + 1);
-    const auto mean = [share](int sum) { return static_cast<int>(static_cast<float>(sum) * share + 0.5F); };
+    // The sums are never negative, so adding half the width rounds to the nearest in whole numbers.
+    const int width = 2 * radius + 1;
+    const auto mean = [width](int sum) { return (sum + width / 2) / width; };
     int red = 0, green = 0, blue = 0, alpha = 0;
     const auto add = [&](int index, int sign) {
         if (index < 0 || index >= count)

@@ -3,6 +3,7 @@
 #include "TolvanePlatform/Desktop/Input/FrontApp.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 
 #include <vector>
 

@@ -40,6 +40,7 @@ bool KeyGrabs::grab(const Keyboard::Combination& combination)
 
     const std::vector<quint16> states = withEveryLockState(maskOf(combination.modifiers));
     std::vector<xcb_void_cookie_t> requests;
+    requests.reserve(states.size());
     for (const quint16 state : states) {
         requests.push_back(xcb_grab_key_checked(m_connection.get(), false, m_connection.root(), state, *key,
                                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
