@@ -164,13 +164,7 @@ void OnboardingFlow::saveInvite()
 void OnboardingFlow::importEnv(const QString& file)
 {
     const auto import = [file](const KeychainKeyStore& keys) {
-        const EnvKeyStore loaded = EnvKeyStore::load(file);
-        bool stored = true;
-        for (const APIKeyName name : allCases<APIKeyName>()) {
-            if (const auto key = loaded.key(name))
-                stored = keys.set(*key, name) && stored;
-        }
-        return stored;
+        return !keys.importKeys(EnvKeyStore::load(file)).refused;
     };
     state.changeKeys(import, this, [this](bool) { keysStored(); });
 }

@@ -1,7 +1,6 @@
 #include "Tolvane/Settings/KeysPane.h"
 
 #include "TolvaneCore/Settings/EnvKeyStore.h"
-#include "TolvaneCore/Storage/TextFile.h"
 #include "TolvanePlatform/Base/Background.h"
 
 namespace tolvane {
@@ -9,26 +8,6 @@ namespace {
 
 constexpr auto ownKeys = "own";
 constexpr auto account = "account";
-
-struct Imported {
-    int keys = 0;
-    bool refused = false;
-};
-
-Imported importKeys(const KeychainKeyStore& keychain, const QString& path)
-{
-    const EnvKeyStore file(EnvKeyStore::parse(readTextFile(path).value_or(QString())));
-    Imported imported;
-    for (const APIKeyName name : allCases<APIKeyName>()) {
-        if (const auto key = file.key(name)) {
-            if (keychain.set(key, name))
-                ++imported.keys;
-            else
-                imported.refused = true;
-        }
-    }
-    return imported;
-}
 
 } // namespace
 
@@ -94,9 +73,9 @@ void KeysPane::chooseEnvFile()
 void KeysPane::importFrom(const QString& path)
 {
     m_problem->setTextOrHide({});
-    auto imported = std::make_shared<Imported>();
+    auto imported = std::make_shared<KeychainKeyStore::Imported>();
     const auto import = [path, imported](const KeychainKeyStore& keys) {
-        *imported = importKeys(keys, path);
+        *imported = keys.importKeys(EnvKeyStore::load(path));
         return !imported->refused;
     };
     m_state.changeKeys(import, this, [this, imported](bool stored) {

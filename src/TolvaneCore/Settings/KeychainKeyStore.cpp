@@ -86,6 +86,20 @@ bool KeychainKeyStore::set(const std::optional<QString>& secret, APIKeyName name
     return set(secret, rawValue(name));
 }
 
+KeychainKeyStore::Imported KeychainKeyStore::importKeys(const APIKeyStore& source) const
+{
+    Imported imported;
+    for (const APIKeyName name : allCases<APIKeyName>()) {
+        if (const auto key = source.key(name)) {
+            if (set(key, name))
+                ++imported.keys;
+            else
+                imported.refused = true;
+        }
+    }
+    return imported;
+}
+
 bool KeychainKeyStore::setInviteCode(const std::optional<QString>& code) const
 {
     return set(code, inviteCodeAccount);

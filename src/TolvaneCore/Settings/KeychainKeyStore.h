@@ -27,6 +27,14 @@ public:
     [[nodiscard]] bool setInviteCode(const std::optional<QString>& code) const;
     [[nodiscard]] bool setSessionToken(const std::optional<QString>& token) const;
 
+    struct Imported {
+        int keys = 0;
+        /// Whether the keyring refused one of them.
+        bool refused = false;
+    };
+    /// Stores every service key that `source` holds, such as those of a ".env" file.
+    [[nodiscard]] Imported importKeys(const APIKeyStore& source) const;
+
     /// Makes reads answer at once, with nothing, until a `refresh` knows better.
     void assumeEmpty() const;
 
