@@ -1,6 +1,6 @@
-#include "AccessibleProgram.h"
 #include "TolvaneCore/Storage/TolvanePaths.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "support/Application/AccessibleProgram.h"
 #include "support/Application/Application.h"
 #include "support/Base/Sandbox.h"
 #include "support/StandIns/HttpStandIn.h"

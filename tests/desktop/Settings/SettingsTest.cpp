@@ -1,6 +1,6 @@
-#include "AccessibleProgram.h"
 #include "TolvaneCore/Settings/KeychainKeyStore.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "support/Application/AccessibleProgram.h"
 #include "support/Application/Application.h"
 #include "support/Base/Sandbox.h"
 #include "support/Targets/Mousepad.h"

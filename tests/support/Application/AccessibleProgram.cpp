@@ -1,4 +1,4 @@
-#include "AccessibleProgram.h"
+#include "support/Application/AccessibleProgram.h"
 
 #include "support/Base/Program.h"
 #include "support/Base/Testing.h"

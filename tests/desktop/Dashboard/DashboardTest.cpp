@@ -1,4 +1,4 @@
-#include "AccessibleProgram.h"
+#include "support/Application/AccessibleProgram.h"
 #include "support/Application/Application.h"
 #include "support/Targets/Mousepad.h"
 
