@@ -24,13 +24,19 @@ DashboardView::DashboardView(DashboardModel& model, const MeetingRecorder& recor
     // A click anywhere on the page then ends the editing of a field, which stores it.
     m_pageArea->setFocusPolicy(Qt::ClickFocus);
     auto* failure = new FailureBanner;
-    auto* panel = new PagePanel(vstack({makeHeader(recorder), failure, Stretched{m_pageArea}}, 0));
+    auto* historyFailure = new FailureBanner;
+    auto* panel = new PagePanel(vstack({makeHeader(recorder), failure, historyFailure, Stretched{m_pageArea}}, 0));
     setLayout(hstack({makeSidebar(), Stretched{panel}}, 0));
     m_pageArea->layout()->addWidget(makePage(m_page));
 
     connect(&model, &DashboardModel::sectionChanged, this, &DashboardView::showPage);
     connect(&model, &DashboardModel::queryChanged, this, &DashboardView::showPage);
     connect(&model, &DashboardModel::saveEnded, failure, &FailureBanner::showMessage);
+    const auto showHistoryFailure = [historyFailure, &state = model.state] {
+        historyFailure->showMessage(state.historySaved() ? QString() : AppState::historyUnsavedText());
+    };
+    showHistoryFailure();
+    connect(&model.state, &AppState::historySavedChanged, historyFailure, showHistoryFailure);
 }
 
 bool DashboardView::focusNextPrevChild(bool next)

@@ -100,6 +100,10 @@ void AppDelegate::startDictation()
     m_windows.setDashboardActions(dashboardActions());
     if (Capabilities::isWaylandSession())
         warnOfWayland();
+    connect(&m_state, &AppState::historySavedChanged, this, [this] {
+        if (!m_state.historySaved())
+            Notifications::show(localized("Tolvane can't save its history"), AppState::historyUnsavedText());
+    });
 }
 
 DashboardActions AppDelegate::dashboardActions()

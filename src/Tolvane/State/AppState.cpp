@@ -5,6 +5,8 @@
 #include "Tolvane/State/PreviewData.h"
 #include "TolvaneCore/Storage/UserDefaults.h"
 #include "TolvaneCore/Text/WordCount.h"
+#include "TolvanePlatform/Base/Background.h"
+#include "TolvanePlatform/Base/Localized.h"
 
 #include <algorithm>
 
@@ -37,6 +39,9 @@ AppState::AppState(Clock& clock)
       m_dictionary(PersonalDictionary::load()), m_snippets(SnippetEngine::load())
 {
     m_settings.applyDeveloperLock(developerToolsUnlocked);
+    watchWrites(*history, 0);
+    watchWrites(*activity, 1);
+    watchWrites(*usage, 2);
     seedStatistics();
     loadKeys();
     m_finalTranscripts = std::make_unique<FinalTranscripts>(*this);
@@ -81,6 +86,23 @@ bool AppState::setSnippets(std::vector<Snippet> snippets)
     Q_EMIT snippetsChanged();
     Q_EMIT settingsChanged();
     return saved;
+}
+
+QString AppState::historyUnsavedText()
+{
+    return localized(
+        "The history and the statistics couldn't be saved. The latest dictations hold until Tolvane quits.");
+}
+
+template <class Store>
+void AppState::watchWrites(Store& store, std::size_t index)
+{
+    store.onWritten(onMainThread(this, [this, index](bool saved) {
+        const bool wasSaved = historySaved();
+        m_unsavedStores.set(index, !saved);
+        if (historySaved() != wasSaved)
+            Q_EMIT historySavedChanged();
+    }));
 }
 
 void AppState::flush()

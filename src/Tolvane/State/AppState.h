@@ -15,6 +15,7 @@
 
 #include <QObject>
 
+#include <bitset>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,11 @@ public:
 
     /// Waits until the stores that write in the background have reached the disk.
     void flush();
+    /// False while the history, the daily counts or the usage ledger failed at their latest write: what they hold
+    /// then lasts only until the program ends, unless a later write succeeds.
+    [[nodiscard]] bool historySaved() const { return m_unsavedStores.none(); }
+    /// What the user is told meanwhile.
+    [[nodiscard]] static QString historyUnsavedText();
 
     [[nodiscard]] const TolvaneStatus& status() const { return m_status; }
     void setStatus(TolvaneStatus status);
@@ -127,6 +133,7 @@ Q_SIGNALS:
     void levelsChanged();
     void notesVersionChanged();
     void historyVersionChanged();
+    void historySavedChanged();
     void settingsSectionChanged();
     /// Emitted by a shortcut recorder as it starts and stops listening, so that the hotkeys stand aside.
     void shortcutRecording(bool listening);
@@ -142,11 +149,14 @@ private:
     }
 
     void seedStatistics();
+    template <class Store>
+    void watchWrites(Store& store, std::size_t index);
     void loadKeys();
     void chooseAccountMode();
     void announceKeys();
 
     TolvaneSettings m_settings;
+    std::bitset<3> m_unsavedStores;
     PersonalDictionary m_dictionary;
     std::vector<Snippet> m_snippets;
 

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] DayActivity month(const QDateTime& date) const;
 
     void flush() { m_days.flush(); }
+    /// Hears, on the writing thread, whether each write reached the disk.
+    void onWritten(std::function<void(bool saved)> listener) { m_days.onWritten(std::move(listener)); }
 
 private:
     using Days = std::map<QString, DayActivity>;

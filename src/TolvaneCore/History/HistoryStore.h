@@ -26,6 +26,8 @@ public:
     bool clear() { return m_items.clear(); }
 
     void flush() { m_items.flush(); }
+    /// Hears, on the writing thread, whether each write reached the disk.
+    void onWritten(std::function<void(bool saved)> listener) { m_items.onWritten(std::move(listener)); }
 
 private:
     WriteBehind<std::vector<HistoryEntry>> m_items;

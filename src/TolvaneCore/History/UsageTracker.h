@@ -31,6 +31,8 @@ public:
     [[nodiscard]] CostSummary summary(const Prices& prices, const std::function<bool(const QString&)>& include) const;
 
     void flush() { m_days.flush(); }
+    /// Hears, on the writing thread, whether each write reached the disk.
+    void onWritten(std::function<void(bool saved)> listener) { m_days.onWritten(std::move(listener)); }
 
 private:
     using Days = std::map<QString, DailyUsage>;

@@ -3,6 +3,7 @@
 #include "TolvaneCore/Storage/JSONFile.h"
 #include "TolvanePlatform/Base/SerialQueue.h"
 
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -36,6 +37,14 @@ public:
             m_writer->post([this] { write(); });
     }
 
+    /// Hears, on the writing thread, whether each write reached the disk. A value that failed to be written is still
+    /// complete in memory, and the next write that succeeds stores all of it.
+    void onWritten(std::function<void(bool saved)> listener)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_written = std::move(listener);
+    }
+
     /// Empties the file and then the value, and waits for that. When the write fails, both stay as they were.
     [[nodiscard]] bool clear()
     {
@@ -43,8 +52,11 @@ public:
         const auto clearBoth = [&] {
             const std::scoped_lock lock(m_mutex);
             cleared = !m_path || JSONFile::save(T(), *m_path);
-            if (cleared)
-                m_value = T();
+            if (!cleared)
+                return;
+            m_value = T();
+            if (m_path && m_written)
+                m_written(true);
         };
         if (m_writer)
             m_writer->post(clearBoth);
@@ -67,14 +79,18 @@ private:
         std::unique_lock lock(m_mutex);
         m_isWriteQueued = false;
         const T snapshot = m_value;
+        const auto written = m_written;
         lock.unlock();
-        JSONFile::save(snapshot, *m_path);
+        const bool saved = JSONFile::save(snapshot, *m_path);
+        if (written)
+            written(saved);
     }
 
     const std::optional<QString> m_path;
     mutable std::mutex m_mutex;
     T m_value;
     bool m_isWriteQueued = false;
+    std::function<void(bool)> m_written;
     /// Last, so that it ends while the rest is still there.
     std::optional<SerialQueue> m_writer;
 };

@@ -42,6 +42,22 @@ TEST_F(PagesTest, ADictationIsCopiedAndInsertedAsItWasCleaned)
     EXPECT_FALSE(TolvaneSettings::load().historyEnabled);
 }
 
+TEST_F(PagesTest, ADictationThatCouldNotBeStoredIsNotShownAsKept)
+{
+    open(DashboardSection::dictations);
+    const QString failure = AppState::historyUnsavedText();
+    {
+        const FullDisk full;
+        addDictation("Send it.");
+        state.flush();
+        EXPECT_TRUE(comesToShow(failure));
+    }
+    // The next write that succeeds stores what the failed one held as well.
+    addDictation("Go.");
+    EXPECT_TRUE(waitFor([&] { return !shows(failure); }));
+    EXPECT_EQ(HistoryStore(HistoryStore::fileURL()).entries().size(), 2);
+}
+
 TEST_F(PagesTest, InsertAgainTypesTheCleanedTextIntoTheEditorInFront)
 {
     FakeDesktop desktop{clock};
