@@ -83,8 +83,10 @@ void measureTranscript(DashboardModel& model, QWidget& window, const QUuid& id)
     reportFigure("Dashboard: a three-hour transcript opens", opening, "ms", atMost(100));
 
     QScrollBar* bar = window.findChild<TranscriptView*>()->verticalScrollBar();
+    constexpr int frameCount = 500;
     std::vector<double> frames;
-    for (int frame = 0; frame < 500; ++frame) {
+    frames.reserve(frameCount);
+    for (int frame = 0; frame < frameCount; ++frame) {
         frames.push_back(millisecondsOf([&] {
             bar->setValue(bar->value() + 9);
             paintUntil();

@@ -24,7 +24,7 @@ QString threeHourMP3()
     const QString loopMP3 = scratchPath("loop.mp3");
     outputOf("ffmpeg",
              {"-v", "error", "-nostdin", "-y", "-i", loop, "-ar", "44100", "-ac", "2", "-b:a", "128k", loopMP3});
-    const QString episode = scratchPath("episode.mp3");
+    QString episode = scratchPath("episode.mp3");
     // A little short, since every copy of the loop brings its encoder's padding.
     outputOf("ffmpeg", {"-v", "error", "-nostdin", "-y", "-stream_loop", "-1", "-i", loopMP3, "-t",
                         QString::number((episodeLength - 20s).count()), "-c", "copy", episode});

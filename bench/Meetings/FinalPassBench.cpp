@@ -82,7 +82,7 @@ void recordCallOnLoudspeakers(const QString& folder)
 void finalPassOfThreeHours(benchmark::State& state)
 {
     const auto store = std::make_shared<NoteStore>(scratchPath("Notes"));
-    const auto transcriber = std::make_shared<InstantTranscriber>();
+    auto transcriber = std::make_shared<InstantTranscriber>();
     const auto llm = std::make_shared<MockLLMClient>(MockLLMClient::Fixed{"## Pe scurt\nGata."});
     FinalTranscriptionQueue queue(
         scratchPath("PendingAudio"),

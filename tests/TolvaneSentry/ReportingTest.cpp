@@ -10,6 +10,8 @@
 #include "support/Base/Testing.h"
 #include "support/StandIns/HttpStandIn.h"
 
+#include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <atomic>

@@ -34,7 +34,7 @@ TEST_F(Tools, ANoteSavedBetweenTwoRequestsIsListedInTheSecond)
     const QString older = saved(note) + " · Weekly sync · 2025-06-18 · 45:25 · Host, Speaker B";
     const QString newer = saved(sampleNote("Later", 19)) + " · Later · 2025-06-19 · 01:00 · ";
 
-    for (const QJsonValue& all : QJsonArray{QJsonValue(), 1.5, "1", true, 1e30})
+    for (const auto& all : QJsonArray{QJsonValue(), 1.5, "1", true, 1e30})
         EXPECT_EQ(server.call("list_episodes", {{"limit", all}}), newer + '\n' + older);
     EXPECT_EQ(server.call("list_episodes", {{"limit", 1}}), newer);
     EXPECT_EQ(server.call("list_episodes", {{"limit", -3}}), "No episodes yet.");

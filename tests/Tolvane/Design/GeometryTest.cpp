@@ -69,6 +69,7 @@ TEST(GlassWaveLayout, SpreadsTheNewestLevelsFromTheMiddle)
 
     const std::vector levels{0.25F, 0.5F};
     std::vector<double> shown;
+    shown.reserve(6);
     for (int slot = 0; slot < 6; ++slot)
         shown.push_back(level(distance(slot, 6), levels, false, 0));
     EXPECT_THAT(shown, testing::ElementsAre(0, 0.25, 0.5, 0.5, 0.25, 0));

@@ -5,6 +5,8 @@
 #include "support/Base/Testing.h"
 #include "support/Input/FakeKeyboard.h"
 
+#include <QCoreApplication>
+
 namespace tolvane {
 namespace {
 

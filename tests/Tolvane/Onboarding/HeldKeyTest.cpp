@@ -3,6 +3,7 @@
 #include "support/Base/TestClock.h"
 #include "support/Base/Testing.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace tolvane {

@@ -205,7 +205,7 @@ TEST_F(Pipeline, PausedLiveTextIsNoFailureAndIsNotBilled)
 
 TEST(DictationFinishReport, TellsWhatWentWrongWithOrWithoutAText)
 {
-    using enum DiagnosticsCode::Name;
+    using enum DiagnosticsCodeName;
     const DiagnosticsCode connection{sttConnection}, server{sttServer}, limit{accountLimitReached};
     const DiagnosticsCode pasteFailed{insertPasteFailed};
     const AccountError refusal(AccountError::Kind::limitReached);

@@ -16,11 +16,11 @@ TEST_F(Factory, FindsTheAccount)
     stored[inviteCodeAccount] = "Your code: qx-test-aaaa-bbbb-1234, enjoy";
     settings.proxyURL = "bare.example";
     EXPECT_EQ(TolvaneFactory::account(settings, EnvKeyStore(stored)),
-              ProxyAccount(ProxyAccount::defaultBaseURL(), AccountStandIn::inviteCode));
+              (ProxyAccount{ProxyAccount::defaultBaseURL(), AccountStandIn::inviteCode}));
 
     stored[sessionTokenAccount] = "token";
     settings.proxyURL = "https://own.example/base";
-    EXPECT_EQ(TolvaneFactory::account(settings, EnvKeyStore(stored)), ProxyAccount(QUrl(settings.proxyURL), "token"));
+    EXPECT_EQ(TolvaneFactory::account(settings, EnvKeyStore(stored)), (ProxyAccount{QUrl(settings.proxyURL), "token"}));
 }
 
 TEST_F(Factory, GroqAsTheLiveProviderNeedsNoSecondPass)

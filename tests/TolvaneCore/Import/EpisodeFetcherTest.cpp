@@ -186,7 +186,8 @@ TEST_F(EpisodeFetcherTest, TakesALocalRecordingAsItIsAndNeverTouchesIt)
         {(Files::write(scratchPath("notes.txt"), "Dear diary"), scratchPath("notes.txt")), Kind::notAudio},
         {(Files::write(scratchPath("nothing"), "Dear diary"), scratchPath("nothing")), Kind::notAudio},
     };
-    for (const auto& [path, refusal] : cases) {
+    for (const auto& [given, refusal] : cases) {
+        const QString& path = given; // captured below, which clang refuses for a structured binding
         SCOPED_TRACE(path.toStdString());
         const QByteArray before = Files::read(path);
         const auto error = thrownBy<EpisodeError>([&] {

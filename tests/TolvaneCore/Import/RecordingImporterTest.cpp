@@ -39,9 +39,9 @@ struct LoudnessTranscriber : BatchTranscriber {
 
     static QString wordFor(const QByteArray& pcm)
     {
-        const auto samples = samplesOf(pcm);
-        const int peak =
-            std::ranges::max(samples | std::views::transform([](qint16 sample) { return std::abs(sample); }));
+        int peak = 0;
+        for (const qint16 sample : samplesOf(pcm))
+            peak = std::max(peak, std::abs(int(sample)));
         return peak > 20000 ? "loud" : peak > 5000 ? "medium" : "quiet";
     }
 

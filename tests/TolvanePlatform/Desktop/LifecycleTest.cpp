@@ -5,6 +5,7 @@
 #include "support/Base/Sandbox.h"
 #include "support/Base/Testing.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <csignal>

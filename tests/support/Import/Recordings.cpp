@@ -12,7 +12,7 @@ namespace tolvane {
 
 QString Recordings::made(const QString& name, Seconds length, Picture picture, Sound sound)
 {
-    const QString path = scratchPath(name);
+    QString path = scratchPath(name);
     Files::makeFolder(Files::parent(path));
     const QString seconds = QString::number(length.count());
     QStringList arguments{"-v", "error", "-nostdin", "-y"};
@@ -35,7 +35,7 @@ QString Recordings::made(const QString& name, Seconds length, Picture picture, S
 
 QString Recordings::quiet(const QString& name, Seconds length)
 {
-    const QString path = scratchPath(name);
+    QString path = scratchPath(name);
     outputOf("ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", "anullsrc=r=8000:cl=mono", "-t",
                         QString::number(length.count()), "-c:a", name.endsWith(".mp3") ? "libmp3lame" : "aac", "-b:a",
                         "8k", path});
