@@ -46,13 +46,30 @@ void SelectedShape::setOpenness(double openness)
 
 void SelectedShape::paintEvent(QPaintEvent*)
 {
-    constexpr double flare = 18;
     const double trailingInset = std::lerp(SidebarLayout::railPadding, -1.0, m_openness);
     const double left = SidebarRow::inset(m_openness);
     const QRectF tab(left, m_spring.top(), width() - left - trailingInset, m_spring.height());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(JoinedTab{flare * m_openness}.path(tab), GlassPalette::page.color());
+    painter.fillPath(JoinedTab{flare()}.path(tab), GlassPalette::page.color());
+}
+
+double SelectedShape::flare() const
+{
+    return 18 * m_openness;
+}
+
+QRect SelectedShape::band() const
+{
+    const double top = m_spring.top() - flare();
+    return QRectF(0, top, width(), m_spring.bottom() + flare() - top).toAlignedRect().adjusted(0, -1, 0, 1);
+}
+
+void SelectedShape::moveTo(const SidebarSpring& spring)
+{
+    const QRect before = band();
+    m_spring = spring;
+    update(before.united(band()));
 }
 
 void SelectedShape::advance()
@@ -63,15 +80,15 @@ void SelectedShape::advance()
         return;
     }
     const SidebarSpring target = restingAt(m_index);
-    m_spring.advance(target.top(), target.bottom(), now - std::exchange(m_lastFrame, now));
-    update();
+    SidebarSpring next = m_spring;
+    next.advance(target.top(), target.bottom(), now - std::exchange(m_lastFrame, now));
+    moveTo(next);
 }
 
 void SelectedShape::settle()
 {
     m_frames.setRunning(false);
-    m_spring = restingAt(m_index);
-    update();
+    moveTo(restingAt(m_index));
 }
 
 } // namespace tolvane

@@ -28,6 +28,10 @@ protected:
 private:
     void advance();
     void settle();
+    /// Repaints only the band that the tab left and the one it took, since the sidebar beneath is costly to paint.
+    void moveTo(const SidebarSpring& spring);
+    [[nodiscard]] QRect band() const;
+    [[nodiscard]] double flare() const;
 
     int m_index;
     double m_openness = 1;
