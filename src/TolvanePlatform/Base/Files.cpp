@@ -27,6 +27,33 @@ void throwIfSet(const std::error_code& error)
         throw SystemError(error.value());
 }
 
+/// Clears an error that only says the thing is gone already, and tells whether no other is left.
+bool forgiveVanished(std::error_code& error)
+{
+    if (error == std::errc::no_such_file_or_directory)
+        error.clear();
+    return !error;
+}
+
+/// Unlike the standard library's, this takes what another remover took meanwhile as done, not as a failure.
+void removeTree(const std::filesystem::path& path, std::error_code& error)
+{
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (!forgiveVanished(error) || status.type() == std::filesystem::file_type::not_found)
+        return;
+    if (status.type() == std::filesystem::file_type::directory) {
+        std::filesystem::directory_iterator entry(path, error);
+        for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
+            removeTree(entry->path(), error);
+            if (error)
+                return;
+        }
+        if (!forgiveVanished(error))
+            return;
+    }
+    std::filesystem::remove(path, error);
+}
+
 /// 0 when something is at `path`, else the reason why not.
 int lookUp(const QString& path)
 {
@@ -94,7 +121,7 @@ void move(const QString& from, const QString& to)
 void remove(const QString& path)
 {
     std::error_code error;
-    std::filesystem::remove_all(native(path), error);
+    removeTree(native(path), error);
     throwIfSet(error);
 }
 
