@@ -45,6 +45,7 @@ void StatusMenu::refill()
 {
     clear();
     addHeader();
+    addSetupItems();
     addLastDictation();
     addSeparator();
     addCommands();
@@ -63,6 +64,15 @@ void StatusMenu::addHeader()
     addAction(header);
 }
 
+void StatusMenu::addSetupItems()
+{
+    if (!m_controller.hotkeys().isInstalled())
+        addItem(localized("Hotkey inactive: Input Monitoring is missing…"),
+                [this] { m_windows.showMissingPermissions(); });
+    if (m_state.needsAccountSetup())
+        addItem(localized("Sign in…"), [this] { m_windows.showSettings(SettingsSection::account); });
+}
+
 void StatusMenu::addLastDictation()
 {
     const auto entries = m_state.history->entries();
@@ -79,9 +89,6 @@ void StatusMenu::addLastDictation()
 
 void StatusMenu::addCommands()
 {
-    if (!m_controller.hotkeys().isInstalled())
-        addItem(localized("Hotkey inactive: Input Monitoring is missing…"),
-                [this] { m_windows.showMissingPermissions(); });
     addNumbered(1, localized("Dashboard"), Qt::CTRL | Qt::Key_D,
                 [this] { m_windows.showDashboard(DashboardSection::home); });
     addNumbered(2, localized("History"), Qt::CTRL | Qt::Key_H,
