@@ -7,6 +7,7 @@
 #include "Tolvane/Shell/QuitFlow.h"
 #include "Tolvane/Shell/Windows.h"
 #include "Tolvane/State/AppState.h"
+#include "TolvaneCore/Storage/Log.h"
 #include "TolvaneCore/Text/Characters.h"
 #include "TolvaneCore/Text/Numbers.h"
 #include "TolvanePlatform/Base/Background.h"
@@ -127,7 +128,12 @@ void StatusMenu::copy(const QString& text)
     const auto write = [clipboard = m_clipboard, text](const std::stop_token&) {
         return clipboard->write(PasteboardSnapshot::ofText(text));
     };
-    runInBackground(this, write, [](const Result<bool>&) {});
+    runInBackground(this, write, [](Result<bool> written) {
+        if (written.error())
+            Log::app.error("The last dictation could not be put on the clipboard: %1", describe(written.error()));
+        else if (!written.take())
+            Log::app.error("The last dictation could not be put on the clipboard");
+    });
 }
 
 void StatusMenu::togglePause()
