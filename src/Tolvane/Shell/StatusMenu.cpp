@@ -7,6 +7,7 @@
 #include "Tolvane/Shell/QuitFlow.h"
 #include "Tolvane/Shell/Windows.h"
 #include "Tolvane/State/AppState.h"
+#include "TolvaneCore/Storage/Log.h"
 #include "TolvaneCore/Text/Characters.h"
 #include "TolvaneCore/Text/Numbers.h"
 #include "TolvanePlatform/Base/Background.h"
@@ -45,6 +46,7 @@ void StatusMenu::refill()
 {
     clear();
     addHeader();
+    addSetupItems();
     addLastDictation();
     addSeparator();
     addCommands();
@@ -63,6 +65,15 @@ void StatusMenu::addHeader()
     addAction(header);
 }
 
+void StatusMenu::addSetupItems()
+{
+    if (!m_controller.hotkeys().isInstalled())
+        addItem(localized("Hotkey inactive: Input Monitoring is missing…"),
+                [this] { m_windows.showMissingPermissions(); });
+    if (m_state.needsAccountSetup())
+        addItem(localized("Sign in…"), [this] { m_windows.showSettings(SettingsSection::account); });
+}
+
 void StatusMenu::addLastDictation()
 {
     const auto entries = m_state.history->entries();
@@ -79,9 +90,6 @@ void StatusMenu::addLastDictation()
 
 void StatusMenu::addCommands()
 {
-    if (!m_controller.hotkeys().isInstalled())
-        addItem(localized("Hotkey inactive: Input Monitoring is missing…"),
-                [this] { m_windows.showMissingPermissions(); });
     addNumbered(1, localized("Dashboard"), Qt::CTRL | Qt::Key_D,
                 [this] { m_windows.showDashboard(DashboardSection::home); });
     addNumbered(2, localized("History"), Qt::CTRL | Qt::Key_H,
@@ -120,7 +128,12 @@ void StatusMenu::copy(const QString& text)
     const auto write = [clipboard = m_clipboard, text](const std::stop_token&) {
         return clipboard->write(PasteboardSnapshot::ofText(text));
     };
-    runInBackground(this, write, [](const Result<bool>&) {});
+    runInBackground(this, write, [](Result<bool> written) {
+        if (written.error())
+            Log::app.error("The last dictation could not be put on the clipboard: %1", describe(written.error()));
+        else if (!written.take())
+            Log::app.error("The last dictation could not be put on the clipboard");
+    });
 }
 
 void StatusMenu::togglePause()

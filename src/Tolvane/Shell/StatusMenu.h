@@ -24,6 +24,8 @@ public:
 private:
     void refill();
     void addHeader();
+    /// What is missing before dictation can work.
+    void addSetupItems();
     void addLastDictation();
     void addCommands();
 

@@ -134,6 +134,14 @@ TEST_F(RealSettings, SigningOutLeavesNoCredentialInTheKeyring)
     settings.awaitShowing("Invite code");
     app.savePicture("signed-out");
     EXPECT_TRUE(waitFor([&] { return !app.services.account.requests("POST /v1/auth/signout").empty(); }));
+
+    // Signed out, the tray offers to sign in again, which leads back here.
+    EXPECT_THAT(app.tray->menu(), testing::Contains("Sign in…"));
+    outputOf("xdotool", {"key", "ctrl+w"});
+    ASSERT_TRUE(waitFor([&] { return !app.findWindow("Tolvane"); }));
+    app.tray->choose("Sign in…");
+    app.awaitWindow("Tolvane");
+    settings.awaitShowing("Invite code");
 }
 
 TEST_F(RealSettings, ASecondLaunchOpensTheFirstOnesSettings)
