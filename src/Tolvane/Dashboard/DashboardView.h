@@ -10,9 +10,9 @@ class MeetingRecorder;
 /// What the dashboard asks of the application around it.
 struct DashboardActions {
     std::function<void()> onStartMeeting;
-    /// These two are for the settings page.
-    std::function<void()> onRebuild;
+    /// Without it the settings page offers no way back to the setup assistant.
     std::function<void()> onShowOnboarding;
+    /// Without it no dictation is offered for inserting again.
     Reinsert onReinsert;
 };
 

@@ -65,13 +65,17 @@ QSize WrappingRow::sizeHint() const
 
 QSize WrappingRow::minimumSize() const
 {
-    // As narrow as the widest item, one to a line.
-    double widest = 0;
-    for (const QLayoutItem* item : m_items)
-        widest = std::max<double>(widest, item->sizeHint().width());
+    // As narrow as the widest item, and one line high: the height that a width needs comes from `heightForWidth`.
+    // The height of the narrowest arrangement, one item to a line, would hold for every width, and a scrolling page
+    // would keep that much room under its last row.
+    QSizeF largest;
+    for (const QLayoutItem* item : m_items) {
+        if (!item->isEmpty())
+            largest = largest.expandedTo(item->sizeHint());
+    }
     const QMargins margins = contentsMargins();
-    return {static_cast<int>(std::ceil(widest)) + margins.left() + margins.right(),
-            heightForWidth(static_cast<int>(widest) + margins.left() + margins.right())};
+    return QSize(static_cast<int>(std::ceil(largest.width())), static_cast<int>(std::ceil(largest.height()))) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
 int WrappingRow::heightForWidth(int width) const

@@ -59,6 +59,10 @@ void AppDelegate::launch()
 {
     GlassStyle::install();
     if (PreviewData::requested()) {
+        // A meeting and the setup assistant work as ever; with no dictation controller nothing can be typed.
+        DashboardActions actions = dashboardActions();
+        actions.onReinsert = {};
+        m_windows.setDashboardActions(std::move(actions));
         launchPreview(m_state, m_overlay, m_windows);
         return;
     }
@@ -118,7 +122,6 @@ DashboardActions AppDelegate::dashboardActions()
                 }
                 m_windows.showMeetingWindow();
             },
-        .onRebuild = [this] { m_controller->rebuild(); },
         .onShowOnboarding = [this] { showOnboarding(); },
         .onReinsert =
             [this](const QString& text) {

@@ -230,6 +230,27 @@ TEST_F(SettingsViewTest, ARequestedSectionIsScrolledToAndCleared)
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
 }
 
+TEST_F(SettingsViewTest, ThePageEndsWithItsLastSectionAndTheLanguagesKeepToTheirRow)
+{
+    open();
+    const auto* scroll = window.findChild<ScrollArea*>();
+    for (const int width : {900, 600}) {
+        window.resize(width, 700);
+        processEvents();
+        const QWidget* last = view->section(SettingsSection::keys);
+        const int lastBottom = last->mapTo(scroll->widget(), QPoint(0, last->height())).y();
+        // Below it only the page's margin, not the room that one language to a line would take.
+        EXPECT_LE(scroll->widget()->height() - lastBottom, 24) << width;
+
+        QWidget* nextRow = &Widgets::find<HardwareSwitch>(window, "Launch at login");
+        while (!qobject_cast<InstrumentRow*>(nextRow))
+            nextRow = nextRow->parentWidget();
+        const int nextTop = nextRow->mapTo(&window, QPoint()).y();
+        for (const Chip* chip : window.findChildren<Chip*>())
+            EXPECT_LE(chip->mapTo(&window, QPoint(0, chip->height())).y(), nextTop) << width;
+    }
+}
+
 TEST_F(SettingsViewTest, TheMicrophoneIsChosenAmongThoseThatComeAndGo)
 {
     open();

@@ -22,5 +22,20 @@ TEST(RealDashboard, InsertAgainTypesTheDictationIntoTheApplicationThatWasInFront
     EXPECT_EQ(app.quit(), 0);
 }
 
+TEST(DashboardPreview, StartsAMeetingAndOffersNoInsertingWithoutADictationController)
+{
+    AccessibleProgram::prepareEnvironment();
+    Application app({.tray = false, .keyring = false});
+    app.preview({"dictations"});
+    const AccessibleProgram dashboard(app.pid());
+    dashboard.awaitShowing("Copy");
+    EXPECT_FALSE(dashboard.shows("Insert again"));
+
+    dashboard.click("Start meeting");
+    app.awaitWindow("Meeting notes");
+    EXPECT_TRUE(app.isRunning());
+    EXPECT_EQ(app.quit(), 0);
+}
+
 } // namespace
 } // namespace tolvane

@@ -25,12 +25,14 @@ QWidget* dictationRow(const HistoryEntry& entry, bool developer, const Reinsert&
         append(row, new Label(entry.provider + " · " + entry.cleanupPath + " · " + entry.latencies.summary(),
                               Fonts::monospaced(10), Tone::muted));
     }
-    append(row,
-           hstack({Stretched{captionLine(captionOf(entry))->setLineLimit(1)},
-                   new Button(localized("Copy"), ButtonStyle::link,
-                              [text] { QGuiApplication::clipboard()->setText(text); }),
-                   new Button(localized("Insert again"), ButtonStyle::link, [text, onReinsert] { onReinsert(text); })},
-                  12));
+    QHBoxLayout* footer = hstack(
+        {Stretched{captionLine(captionOf(entry))->setLineLimit(1)},
+         new Button(localized("Copy"), ButtonStyle::link, [text] { QGuiApplication::clipboard()->setText(text); })},
+        12);
+    if (onReinsert)
+        append(footer,
+               new Button(localized("Insert again"), ButtonStyle::link, [text, onReinsert] { onReinsert(text); }));
+    append(row, footer);
     return boxed(row);
 }
 

@@ -13,6 +13,7 @@ class DictationList : public RowCard {
     Q_OBJECT
 
 public:
+    /// Without `onReinsert` the rows can only be copied.
     explicit DictationList(Reinsert onReinsert) : m_onReinsert(std::move(onReinsert)) {}
 
     /// With `developer`, each row also tells how its text was made and how long that took.
