@@ -130,12 +130,12 @@ std::optional<RecordingRouteKind> recordingRoute(const TolvaneSettings& settings
 }
 
 std::shared_ptr<RecordingTranscriber> recordingTranscriber(const TolvaneSettings& settings, const APIKeyStore& keys,
-                                                           std::shared_ptr<EpisodeHTTP> http)
+                                                           std::shared_ptr<EpisodeHTTP> http, Clock& clock)
 {
     const auto route = assemblyAIRoute(settings, keys);
     if (!route)
         return nullptr;
-    return std::make_shared<AssemblyAITranscriber>(*route, std::move(http), AssemblyAITranscriber::Options());
+    return std::make_shared<AssemblyAITranscriber>(*route, std::move(http), AssemblyAITranscriber::Options(), clock);
 }
 
 } // namespace tolvane::TolvaneFactory

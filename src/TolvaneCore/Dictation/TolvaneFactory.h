@@ -51,7 +51,9 @@ inline constexpr qsizetype keytermLimit = 100;
 /// Both give nothing when there is neither an account nor, with own keys, one for AssemblyAI.
 [[nodiscard]] std::optional<RecordingRouteKind> recordingRoute(const TolvaneSettings& settings,
                                                                const APIKeyStore& keys);
-[[nodiscard]] std::shared_ptr<RecordingTranscriber>
-recordingTranscriber(const TolvaneSettings& settings, const APIKeyStore& keys, std::shared_ptr<EpisodeHTTP> http);
+[[nodiscard]] std::shared_ptr<RecordingTranscriber> recordingTranscriber(const TolvaneSettings& settings,
+                                                                         const APIKeyStore& keys,
+                                                                         std::shared_ptr<EpisodeHTTP> http,
+                                                                         Clock& clock = Clock::system());
 
 } // namespace tolvane::TolvaneFactory

@@ -2,12 +2,9 @@
 
 #include "TolvaneCore/Dictation/TolvaneFactory.h"
 #include "TolvaneCore/Services/AnthropicClient.h"
-#include "TolvaneCore/Services/AssemblyAITranscriber.h"
 
 namespace tolvane::FinalTranscriptQueueFactory {
 namespace {
-
-constexpr qsizetype mostKeyterms = 100;
 
 /// Makes each call with the key or the account of that moment.
 class CurrentAnthropic final : public LLMClient {
@@ -29,26 +26,6 @@ private:
     std::shared_ptr<const APIKeyStore> m_keys;
 };
 
-std::optional<AssemblyAIRoute> route(const TolvaneSettings& settings, const APIKeyStore& keys)
-{
-    if (const auto account = TolvaneFactory::account(settings, keys))
-        return AssemblyAIRoute::account(*account);
-    if (!settings.useOwnKeys)
-        return std::nullopt;
-    const QString key = keys.key(APIKeyName::assemblyAI).value_or(QString());
-    return key.isEmpty() ? std::nullopt : std::optional(AssemblyAIRoute::direct(key));
-}
-
-std::shared_ptr<RecordingTranscriber> transcriber(const TolvaneSettings& settings, const APIKeyStore& keys,
-                                                  Clock& clock)
-{
-    const auto way = route(settings, keys);
-    if (!way)
-        return nullptr;
-    return std::make_shared<AssemblyAITranscriber>(*way, std::make_shared<NetworkEpisodeHTTP>(),
-                                                   AssemblyAITranscriber::Options(), clock);
-}
-
 } // namespace
 
 std::shared_ptr<FinalTranscriptionQueue> make(Parts parts, Clock& clock)
@@ -59,8 +36,12 @@ std::shared_ptr<FinalTranscriptionQueue> make(Parts parts, Clock& clock)
         .store = parts.store,
         .finalizer = {std::make_shared<CurrentAnthropic>(inputs, keys), inputs->settings().cleanupModel, parts.usage,
                       parts.store, std::move(parts.summaryTemplate)},
-        .transcriber = [inputs, keys, &clock] { return transcriber(inputs->settings(), *keys, clock); },
-        .terms = [inputs] { return inputs->dictionary().keyterms(mostKeyterms); },
+        .transcriber =
+            [inputs, keys, &clock] {
+                return TolvaneFactory::recordingTranscriber(inputs->settings(), *keys,
+                                                            std::make_shared<NetworkEpisodeHTTP>(), clock);
+            },
+        .terms = [inputs] { return inputs->dictionary().keyterms(TolvaneFactory::keytermLimit); },
         .echoCanceller = std::move(parts.echoCanceller),
         .onChange = std::move(parts.onChange),
     };

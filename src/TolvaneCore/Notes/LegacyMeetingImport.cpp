@@ -55,11 +55,18 @@ int run(const QString& folder, NoteStore& store, const QString& seen, const Name
         if (imported->contains(name) || skipping.contains(name))
             continue;
         const auto markdown = readMarkdown(Files::join(folder, name));
-        if (!markdown || !store.save(note(*markdown, name, clock)))
+        if (!markdown)
+            continue;
+        const SavedNote created = note(*markdown, name, clock);
+        if (!store.save(created))
             continue;
         // Written after every note, so that a crash halfway does not bring the earlier ones in again.
         imported->insert(name);
-        JSONFile::save(*imported, seen);
+        if (!JSONFile::save(*imported, seen)) {
+            // Unlisted, the file would come in again at the next start as a second note. It comes in then, once.
+            store.remove(created.id);
+            break;
+        }
         ++count;
     }
     return count;

@@ -76,5 +76,19 @@ TEST_F(LegacyImport, AnUnreadableSeenListStopsTheImportAndIsLeftAlone)
     EXPECT_TRUE(store.all().empty());
 }
 
+TEST_F(LegacyImport, ASeenListThatCannotBeWrittenKeepsNoNoteThatWouldComeInTwice)
+{
+    addFile("a.md");
+    addFile("b.md");
+    const QString unwritable = scratchPath("gone/seen.json");
+    const auto runWith = [&](const QString& list) { return LegacyMeetingImport::run(folder, store, list, {}, clock); };
+
+    EXPECT_EQ(runWith(unwritable), 0);
+    EXPECT_TRUE(store.all().empty());
+    EXPECT_EQ(runWith(seen), 2);
+    EXPECT_EQ(runWith(seen), 0);
+    EXPECT_EQ(store.all().size(), 2);
+}
+
 } // namespace
 } // namespace tolvane
