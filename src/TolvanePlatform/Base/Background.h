@@ -12,6 +12,24 @@
 
 namespace tolvane {
 
+/// An object whose thread runs the actions posted to it, in order. A queued call hands its work over inside Qt, where
+/// the thread checker cannot follow it; a courier hands it over where the checker sees that it was complete before
+/// the other thread touched it.
+class Courier : public QObject {
+public:
+    using QObject::QObject;
+
+    /// Runs `action` later on this object's thread, unless this object is gone by then. Any thread may call it
+    /// while this object lives.
+    void post(std::function<void()> action);
+
+    /// Runs `action` on this object's thread and returns once it has run. Never call it from that thread.
+    void run(const std::function<void()>& action);
+
+protected:
+    bool event(QEvent* event) override;
+};
+
 namespace detail {
 void postToMainThread(std::function<void()> action);
 std::stop_source startBackgroundThread(QObject* receiver, std::function<void(const std::stop_token&)> work);
