@@ -1,12 +1,11 @@
 #include "TolvanePlatform/Base/Background.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QMetaMethod>
 
 #include <condition_variable>
 #include <list>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 
@@ -55,38 +54,17 @@ private:
     std::list<std::stop_source> m_sources;
 };
 
-/// Guards `mainThreadCourier` and the actions on their way to a courier. Qt's event queue hands each action over, but
-/// the thread checker cannot see inside Qt; taking this lock on both sides shows it that the action was complete before
-/// the other thread touched it. Recursive, since Qt may delete an event that it cannot post at once.
+/// Guards `mainThreadCourier` and the work waiting in couriers. Recursive, since that work may post more when it is
+/// destroyed.
 std::recursive_mutex handOver;
 Courier* mainThreadCourier = nullptr;
 
-class PostedAction final : public QEvent {
-public:
-    explicit PostedAction(std::function<void()> action) : QEvent(kind()), m_action(std::move(action)) {}
-    PostedAction(const PostedAction&) = delete;
-    PostedAction& operator=(const PostedAction&) = delete;
-    ~PostedAction() override { takeFrom(this); }
-
-    /// The action that `event` carries, if it is one of these. Even its type is read under the lock, since the
-    /// posting thread wrote it.
-    static std::optional<std::function<void()>> takeFrom(QEvent* event)
-    {
-        const std::scoped_lock lock(handOver);
-        if (event->type() != kind())
-            return std::nullopt;
-        return std::exchange(static_cast<PostedAction*>(event)->m_action, nullptr);
-    }
-
-private:
-    static Type kind()
-    {
-        static const auto registered = static_cast<Type>(registerEventType());
-        return registered;
-    }
-
-    std::function<void()> m_action;
-};
+QMetaMethod deliverMethod()
+{
+    static const QMetaMethod method =
+        Courier::staticMetaObject.method(Courier::staticMetaObject.indexOfMethod("deliver()"));
+    return method;
+}
 
 /// Lives on the main thread as long as the application.
 class MainThreadCourier final : public Courier {
@@ -116,10 +94,19 @@ void startMainThreadCourier()
 
 Q_COREAPP_STARTUP_FUNCTION(startMainThreadCourier)
 
+Courier::~Courier()
+{
+    std::deque<std::function<void()>> leftover;
+    const std::scoped_lock lock(handOver);
+    leftover.swap(m_pending);
+}
+
 void Courier::post(std::function<void()> action)
 {
+    // Qt makes the call, so that neither the call nor its memory is written on this side of the lock.
     const std::scoped_lock lock(handOver);
-    QCoreApplication::postEvent(this, new PostedAction(std::move(action)));
+    m_pending.push_back(std::move(action));
+    deliverMethod().invoke(this, Qt::QueuedConnection);
 }
 
 void Courier::run(const std::function<void()>& action)
@@ -137,14 +124,18 @@ void Courier::run(const std::function<void()>& action)
     ran.wait(lock, [&] { return done; });
 }
 
-bool Courier::event(QEvent* event)
+void Courier::deliver()
 {
-    const auto action = PostedAction::takeFrom(event);
-    if (!action)
-        return QObject::event(event);
-    if (*action)
-        (*action)();
-    return true;
+    std::function<void()> action;
+    {
+        const std::scoped_lock lock(handOver);
+        if (m_pending.empty())
+            return;
+        action = std::move(m_pending.front());
+        m_pending.pop_front();
+    }
+    if (action)
+        action();
 }
 
 void detail::postToMainThread(std::function<void()> action)
