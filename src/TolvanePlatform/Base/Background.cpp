@@ -54,9 +54,8 @@ private:
     std::list<std::stop_source> m_sources;
 };
 
-/// Guards `mainThreadCourier` and the work waiting in couriers. Recursive, since that work may post more when it is
-/// destroyed.
-std::recursive_mutex handOver;
+/// Guards `mainThreadCourier`, which other threads may post to while the application ends.
+std::mutex mainThreadLock;
 Courier* mainThreadCourier = nullptr;
 
 QMetaMethod deliverMethod()
@@ -71,7 +70,7 @@ class MainThreadCourier final : public Courier {
 public:
     explicit MainThreadCourier(QObject* application) : Courier(application)
     {
-        const std::scoped_lock lock(handOver);
+        const std::scoped_lock lock(mainThreadLock);
         mainThreadCourier = this;
     }
 
@@ -80,7 +79,7 @@ public:
 
     ~MainThreadCourier() override
     {
-        const std::scoped_lock lock(handOver);
+        const std::scoped_lock lock(mainThreadLock);
         mainThreadCourier = nullptr;
     }
 };
@@ -97,14 +96,14 @@ Q_COREAPP_STARTUP_FUNCTION(startMainThreadCourier)
 Courier::~Courier()
 {
     std::deque<std::function<void()>> leftover;
-    const std::scoped_lock lock(handOver);
+    const std::scoped_lock lock(m_mutex);
     leftover.swap(m_pending);
 }
 
 void Courier::post(std::function<void()> action)
 {
     // Qt makes the call, so that neither the call nor its memory is written on this side of the lock.
-    const std::scoped_lock lock(handOver);
+    const std::scoped_lock lock(m_mutex);
     m_pending.push_back(std::move(action));
     deliverMethod().invoke(this, Qt::QueuedConnection);
 }
@@ -128,7 +127,7 @@ void Courier::deliver()
 {
     std::function<void()> action;
     {
-        const std::scoped_lock lock(handOver);
+        const std::scoped_lock lock(m_mutex);
         if (m_pending.empty())
             return;
         action = std::move(m_pending.front());
@@ -140,7 +139,7 @@ void Courier::deliver()
 
 void detail::postToMainThread(std::function<void()> action)
 {
-    const std::scoped_lock lock(handOver);
+    const std::scoped_lock lock(mainThreadLock);
     if (mainThreadCourier)
         mainThreadCourier->post(std::move(action));
 }

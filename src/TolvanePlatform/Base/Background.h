@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 
 namespace tolvane {
@@ -35,6 +36,7 @@ public:
 private:
     Q_INVOKABLE void deliver();
 
+    std::mutex m_mutex;
     std::deque<std::function<void()>> m_pending;
 };
 
