@@ -102,7 +102,7 @@ Courier::~Courier()
 
 void Courier::post(std::function<void()> action)
 {
-    // Qt makes the call, so that neither the call nor its memory is written on this side of the lock.
+    // Qt builds the call itself, so all that the other thread reads of ours is written under the lock.
     const std::scoped_lock lock(m_mutex);
     m_pending.push_back(std::move(action));
     deliverMethod().invoke(this, Qt::QueuedConnection);
