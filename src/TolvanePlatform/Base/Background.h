@@ -6,11 +6,39 @@
 #include <QObject>
 #include <QPointer>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 
 namespace tolvane {
+
+/// An object whose thread runs the actions posted to it, in order. A queued call hands its work over inside Qt, where
+/// the thread checker cannot follow it; a courier keeps the work on its own side, under a lock that the checker sees,
+/// and asks Qt only to call it.
+class Courier : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Courier(const Courier&) = delete;
+    Courier& operator=(const Courier&) = delete;
+    ~Courier() override;
+
+    /// Runs `action` later on this object's thread, unless this object is gone by then. Any thread may call it
+    /// while this object lives.
+    void post(std::function<void()> action);
+
+    /// Runs `action` on this object's thread and returns once it has run. Never call it from that thread.
+    void run(const std::function<void()>& action);
+
+private:
+    Q_INVOKABLE void deliver();
+
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_pending;
+};
 
 namespace detail {
 void postToMainThread(std::function<void()> action);

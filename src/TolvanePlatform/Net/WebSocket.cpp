@@ -1,5 +1,7 @@
 #include "TolvanePlatform/Net/WebSocket.h"
 
+#include "TolvanePlatform/Base/Background.h"
+
 #include <QCoreApplication>
 #include <QNetworkRequest>
 #include <QThread>
@@ -13,11 +15,11 @@ constexpr quint64 largestMessage = 16 * 1024 * 1024;
 constexpr auto longestGoodbye = 5s;
 
 /// Lives on the sockets' thread and owns them all. The thread ends with the application.
-QObject& socketOwner()
+Courier& socketOwner()
 {
-    static QObject* const owner = [] {
+    static Courier* const owner = [] {
         static auto* const thread = new QThread;
-        auto* const object = new QObject;
+        auto* const object = new Courier;
         thread->setObjectName("websocket");
         object->moveToThread(thread);
         QObject::connect(thread, &QThread::finished, object, [object] { qDeleteAll(QObjectList(object->children())); });
@@ -33,7 +35,7 @@ QObject& socketOwner()
 
 void onSocketThread(std::function<void()> action)
 {
-    QMetaObject::invokeMethod(&socketOwner(), std::move(action), Qt::QueuedConnection);
+    socketOwner().post(std::move(action));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "TolvanePlatform/Reporting/HangWatch.h"
 
+#include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Reporting/StackSampler.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 
 #include <condition_variable>
 #include <mutex>
@@ -46,16 +46,13 @@ HangWatch::HangWatch(Seconds threshold, Handler onHang) : m_shared(std::make_sha
                     const std::scoped_lock lock(shared->mutex);
                     call = ++shared->asked;
                 }
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [weak = std::weak_ptr(shared), call] {
-                        if (const auto alive = weak.lock()) {
-                            const std::scoped_lock lock(alive->mutex);
-                            alive->answers = std::max(alive->answers, call);
-                            alive->answered.notify_all();
-                        }
-                    },
-                    Qt::QueuedConnection);
+                onMainThread(QCoreApplication::instance(), [weak = std::weak_ptr(shared), call] {
+                    if (const auto alive = weak.lock()) {
+                        const std::scoped_lock lock(alive->mutex);
+                        alive->answers = std::max(alive->answers, call);
+                        alive->answered.notify_all();
+                    }
+                })();
                 if (!waitFor(call, threshold)) {
                     if (stop.stop_requested())
                         return;

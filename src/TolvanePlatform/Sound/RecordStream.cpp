@@ -14,6 +14,7 @@ constexpr uint32_t serverDefault = std::numeric_limits<uint32_t>::max();
 /// A stream that is still being opened cannot be closed, and would go on recording unseen.
 void closeWhenOpen(pa_stream* stream, void*)
 {
+    const SoundConnection::Turn turn;
     if (pa_stream_get_state(stream) == PA_STREAM_READY)
         pa_stream_disconnect(stream);
 }
@@ -90,10 +91,18 @@ RecordStream::RecordStream(const SoundSource& source, int sampleRate, const char
     const SoundConnection::Lock lock;
     m_state->stream = openStream(source, sampleRate, purpose);
     pa_stream_set_read_callback(
-        m_state->stream.get(), [](pa_stream*, std::size_t, void* state) { static_cast<State*>(state)->readSound(); },
+        m_state->stream.get(),
+        [](pa_stream*, std::size_t, void* state) {
+            const SoundConnection::Turn turn;
+            static_cast<State*>(state)->readSound();
+        },
         m_state.get());
     pa_stream_set_state_callback(
-        m_state->stream.get(), [](pa_stream*, void* state) { static_cast<State*>(state)->stateChanged(); },
+        m_state->stream.get(),
+        [](pa_stream*, void* state) {
+            const SoundConnection::Turn turn;
+            static_cast<State*>(state)->stateChanged();
+        },
         m_state.get());
 }
 

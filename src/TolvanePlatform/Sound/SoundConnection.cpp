@@ -84,7 +84,12 @@ void SoundConnection::connect(std::chrono::milliseconds patience)
     if (!m_context || pa_context_connect(m_context.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return serverLost();
     pa_context_set_state_callback(
-        m_context.get(), [](pa_context*, void* self) { connectionOf(self).stateChanged(); }, this);
+        m_context.get(),
+        [](pa_context*, void* self) {
+            const Turn turn;
+            connectionOf(self).stateChanged();
+        },
+        this);
 }
 
 void SoundConnection::stateChanged()
@@ -100,6 +105,7 @@ void SoundConnection::stateChanged()
 void SoundConnection::subscribe()
 {
     const auto onEvent = [](pa_context*, pa_subscription_event_type_t event, uint32_t, void* self) {
+        const Turn turn;
         if (concernsDevices(event))
             connectionOf(self).listDevices();
     };
@@ -131,6 +137,7 @@ void SoundConnection::scheduleReconnect()
     if (m_watchers.empty() || std::exchange(m_reconnectScheduled, true))
         return;
     const auto onTime = [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* self) {
+        const Turn turn;
         api->time_free(event);
         SoundConnection& connection = connectionOf(self);
         connection.m_reconnectScheduled = false;
@@ -150,10 +157,12 @@ void SoundConnection::listDevices(Callback done)
         return;
     }
     const auto onDefaults = [](pa_context*, const pa_server_info* info, void* self) {
+        const Turn turn;
         connectionOf(self).m_defaultSource = QString::fromUtf8(info ? info->default_source_name : nullptr);
         connectionOf(self).m_defaultSink = QString::fromUtf8(info ? info->default_sink_name : nullptr);
     };
     const auto onSource = [](pa_context*, const pa_source_info* info, int end, void* self) {
+        const Turn turn;
         if (end)
             connectionOf(self).finishListing();
         else

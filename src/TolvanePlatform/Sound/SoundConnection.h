@@ -3,6 +3,7 @@
 #include "TolvanePlatform/Base/Owned.h"
 #include "TolvanePlatform/Sound/SoundDevices.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -23,10 +24,28 @@ public:
     /// Keeps the connection's thread out. Callbacks already run under it.
     class Lock {
     public:
-        Lock() { pa_threaded_mainloop_lock(shared().m_loop); }
+        Lock()
+        {
+            pa_threaded_mainloop_lock(shared().m_loop);
+            shared().passTurn();
+        }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
-        ~Lock() { pa_threaded_mainloop_unlock(shared().m_loop); }
+        ~Lock()
+        {
+            shared().passTurn();
+            pa_threaded_mainloop_unlock(shared().m_loop);
+        }
+    };
+
+    /// Opens each callback from the sound library. That library takes the lock where the thread checker cannot see
+    /// it; each stay under the lock passes on a counter of ours too, which the checker does see.
+    class Turn {
+    public:
+        Turn() { shared().passTurn(); }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        ~Turn() { shared().passTurn(); }
     };
 
     [[nodiscard]] static SoundConnection& shared();
@@ -48,6 +67,8 @@ public:
 private:
     SoundConnection();
 
+    void passTurn() { m_turns.fetch_add(1, std::memory_order_acq_rel); }
+
     [[nodiscard]] pa_context_state_t state() const;
     void connect(std::chrono::milliseconds patience);
     void stateChanged();
@@ -59,6 +80,7 @@ private:
     void publish(const SoundDevices& devices);
 
     pa_threaded_mainloop* const m_loop;
+    std::atomic<unsigned> m_turns = 0;
     Owned<pa_context, pa_context_unref> m_context;
     std::set<const Callback*> m_watchers;
     bool m_reconnectScheduled = false;

@@ -28,7 +28,9 @@ bool isWellFormed(const QString& path, const QUrlQuery& query)
 AssemblyAILiveStandIn::AssemblyAILiveStandIn() : m_server(new QWebSocketServer({}, QWebSocketServer::NonSecureMode))
 {
     m_server->moveToThread(&m_thread);
+    m_courier->moveToThread(&m_thread);
     QObject::connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
+    QObject::connect(&m_thread, &QThread::finished, m_courier, &QObject::deleteLater);
     QObject::connect(m_server, &QWebSocketServer::newConnection, m_server,
                      [this] { accept(m_server->nextPendingConnection()); });
     m_thread.start();
@@ -37,7 +39,7 @@ AssemblyAILiveStandIn::AssemblyAILiveStandIn() : m_server(new QWebSocketServer({
         m_server->listen(QHostAddress::LocalHost);
         m_url = m_server->serverUrl();
     };
-    QMetaObject::invokeMethod(m_server, listen, Qt::BlockingQueuedConnection);
+    m_courier->run(listen);
 }
 
 AssemblyAILiveStandIn::~AssemblyAILiveStandIn()
@@ -129,7 +131,7 @@ void AssemblyAILiveStandIn::forEachSocket(const std::function<void(QWebSocket&)>
         for (QWebSocket* socket : m_server->findChildren<QWebSocket*>())
             action(*socket);
     };
-    QMetaObject::invokeMethod(m_server, visit, Qt::BlockingQueuedConnection);
+    m_courier->run(visit);
 }
 
 } // namespace tolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TolvanePlatform/Base/Background.h"
 #include "support/StandIns/Shared.h"
 
 #include <QStringList>
@@ -67,6 +68,8 @@ private:
     Shared<std::vector<Take>> m_takes;
     QThread m_thread;
     QWebSocketServer* m_server;
+    /// Lives on the thread, and carries the work that the test hands it.
+    Courier* m_courier = new Courier;
     QUrl m_url;
 };
 

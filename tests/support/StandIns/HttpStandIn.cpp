@@ -111,9 +111,17 @@ void HttpStandIn::listen(const QString& scheme)
     if (m_port <= 0)
         throw std::runtime_error("A stand-in could not listen");
     m_origin = scheme + "://127.0.0.1:" + QString::number(m_port);
-    m_thread = std::jthread([this] { m_server->listen_after_bind(); });
-    while (!m_server->is_running())
-        std::this_thread::yield();
+}
+
+QUrl HttpStandIn::url(const QString& path) const
+{
+    const std::scoped_lock lock(m_mutex);
+    if (!m_thread.joinable() && !m_stopped) {
+        m_thread = std::jthread([this] { m_server->listen_after_bind(); });
+        while (!m_server->is_running())
+            std::this_thread::yield();
+    }
+    return m_origin + path;
 }
 
 void HttpStandIn::stop()
@@ -122,7 +130,10 @@ void HttpStandIn::stop()
     if (std::exchange(m_stopped, true))
         return;
     m_released.notify_all();
+    const bool serving = m_thread.joinable();
     lock.unlock();
+    if (!serving)
+        return;
 
     m_server->stop();
     // Again and again, because a connection may be accepted just as the server stops.

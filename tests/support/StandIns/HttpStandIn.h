@@ -26,7 +26,8 @@ public:
     HttpStandIn(const QString& certificateFile, const QString& keyFile);
     virtual ~HttpStandIn();
 
-    [[nodiscard]] QUrl url(const QString& path = {}) const { return m_origin + path; }
+    /// Serving starts with the first call, once the subclass is whole, since serving calls its `answer`.
+    [[nodiscard]] QUrl url(const QString& path = {}) const;
 
     /// Gives `reply` to the next `times` requests whose "METHOD /path" begins with `start`. Earlier scripts go first.
     void script(const QString& start, Reply reply, int times = 1);
@@ -64,7 +65,7 @@ private:
     bool m_stopped = false;
     std::deque<Script> m_scripts;
     std::vector<Received> m_requests;
-    std::jthread m_thread;
+    mutable std::jthread m_thread;
 };
 
 } // namespace tolvane

@@ -1,5 +1,6 @@
 #include "TolvanePlatform/Desktop/AtSpi/AtSpiAccessibility.h"
 
+#include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Desktop/AtSpi/FocusSearch.h"
 #include "TolvanePlatform/Desktop/AtSpi/FocusTracker.h"
 
@@ -21,9 +22,11 @@ public:
     {
         m_thread.setObjectName("accessibility");
         m_tracker->moveToThread(&m_thread);
+        m_courier->moveToThread(&m_thread);
         QObject::connect(&m_thread, &QThread::finished, m_tracker, &QObject::deleteLater);
+        QObject::connect(&m_thread, &QThread::finished, m_courier, &QObject::deleteLater);
         m_thread.start();
-        QMetaObject::invokeMethod(m_tracker, &FocusTracker::connectToBus, Qt::QueuedConnection);
+        m_courier->post([tracker = m_tracker] { tracker->connectToBus(); });
     }
 
     ~AtSpiAccessibility() override
@@ -35,7 +38,7 @@ public:
     std::shared_ptr<AccessibleElement> focusedElement(const std::optional<FrontApp>& front) override
     {
         // This also lets the tracker catch up with the events that have come.
-        QMetaObject::invokeMethod(m_tracker, &FocusTracker::connectToBus, Qt::BlockingQueuedConnection);
+        m_courier->run([this] { m_tracker->connectToBus(); });
 
         const qint32 pid = front ? front->pid : 0;
         if (auto last = m_tracker->lastFocused(); last && stillHasFocus(last, pid))
@@ -69,6 +72,7 @@ private:
 
     QThread m_thread;
     FocusTracker* const m_tracker = new FocusTracker;
+    Courier* const m_courier = new Courier;
 };
 
 } // namespace

@@ -12,7 +12,16 @@ QString busAddress()
     return resultOf(QDBusConnection::sessionBus().call(request, QDBus::Block, limitMilliseconds)).toString();
 }
 
+/// The events that the tracker hears, as the bus names them.
+constexpr const char* eventInterface = "org.a11y.atspi.Event.Object";
+constexpr const char* eventName = "StateChanged";
+
 } // namespace
+
+const char* FocusTracker::focusSlot()
+{
+    return SLOT(focusChanged(QDBusMessage));
+}
 
 FocusTracker::~FocusTracker()
 {
@@ -29,8 +38,7 @@ void FocusTracker::connectToBus()
         return;
 
     QDBusConnection joined = QDBusConnection::connectToBus(address, QUuid::createUuid().toString());
-    joined.connect({}, {}, "org.a11y.atspi.Event.Object", "StateChanged", {"focused"}, {}, this,
-                   SLOT(focusChanged(QDBusMessage)));
+    joined.connect({}, {}, eventInterface, eventName, {"focused"}, {}, this, focusSlot());
     // Applications send only the events that somebody has asked for.
     Node{joined, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry"}.call(
         "Registry", "RegisterEvent", {"object:state-changed:focused", QStringList(), QString("")});
@@ -72,8 +80,13 @@ void FocusTracker::leaveBus()
 {
     const std::scoped_lock lock(m_mutex);
     m_focused.reset();
-    if (const auto left = std::exchange(m_bus, std::nullopt))
+    if (auto left = std::exchange(m_bus, std::nullopt)) {
+        // Unhooked here and now, together with the connection's watch on this object's end: the bus's own thread
+        // would otherwise unhook this object as it closes the connection, while this object may be ending.
+        left->disconnect({}, {}, eventInterface, eventName, {"focused"}, {}, this, focusSlot());
+        disconnect(this, &QObject::destroyed, nullptr, nullptr);
         QDBusConnection::disconnectFromBus(left->name());
+    }
 }
 
 } // namespace tolvane::AtSpi

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void focusChanged(const QDBusMessage& event);
 
 private:
+    static const char* focusSlot();
     void leaveBus();
 
     mutable std::mutex m_mutex;
