@@ -2,6 +2,7 @@
 #include "TolvaneCore/Storage/Log.h"
 #include "TolvaneCore/Storage/TolvanePaths.h"
 #include "TolvanePlatform/Base/Background.h"
+#include "TolvanePlatform/Base/Files.h"
 #include "TolvanePlatform/Desktop/SingleInstance.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
         Log::app.error("Tolvane needs a graphical desktop, and DISPLAY is not set");
         return EXIT_FAILURE;
     }
+    Files::failWritesPastSizeLimit();
     const QApplication application(argc, argv);
     describeApplication();
 

@@ -75,7 +75,13 @@ void OnboardingFlow::goBack()
 
 void OnboardingFlow::finish()
 {
-    state.editSettings([](TolvaneSettings& settings) { settings.onboardingCompleted = true; });
+    const bool saved = state.editSettings([](TolvaneSettings& settings) { settings.onboardingCompleted = true; });
+    if (!saved && !m_settingsProblem) {
+        m_settingsProblem = localized("The settings couldn't be saved, so Tolvane asks all this again the next time it "
+                                      "starts. Press Done to go on.");
+        Q_EMIT changed();
+        return;
+    }
     if (onFinish)
         onFinish();
 }

@@ -40,7 +40,8 @@ public:
     /// Continue: saves the key drafts when it leaves the account step.
     void goOn();
     void goBack();
-    /// Done: marks onboarding as completed and ends it.
+    /// Done: marks onboarding as completed and ends it. When that cannot be saved it says so first, and ends at the
+    /// next Done, for this run only.
     void finish();
     /// Turns straight to a step, as when the launch finds something missing that one step explains.
     void showStep(Step step);
@@ -54,6 +55,8 @@ public:
     void saveKeys();
     /// What the keyring refused of the last drafts, which stay in their fields.
     [[nodiscard]] const std::optional<QString>& keysProblem() const { return m_keysProblem; }
+    /// Why Done left the window open: the settings could not be saved.
+    [[nodiscard]] const std::optional<QString>& settingsProblem() const { return m_settingsProblem; }
 
     [[nodiscard]] const QString& inviteDraft() const { return m_inviteDraft; }
     void setInviteDraft(const QString& draft);
@@ -79,6 +82,7 @@ private:
     int m_step = 0;
     std::map<APIKeyName, QString> m_keyDrafts;
     std::optional<QString> m_keysProblem;
+    std::optional<QString> m_settingsProblem;
     QString m_inviteDraft;
     std::optional<QString> m_inviteProblem;
 };

@@ -21,7 +21,7 @@ constexpr int stepSpacing = 16;
 OnboardingView::OnboardingView(OnboardingFlow& flow)
     : m_flow(flow), m_sidebar(new OnboardingSidebar(flow.steps())),
       m_counter(new Label({}, Fonts::monospaced(11), Tone::muted)), m_pages(new QStackedLayout),
-      m_keysProblem(new Label({}, Fonts::system(12), Tone::error))
+      m_problem(new Label({}, Fonts::system(12), Tone::error))
 {
     setFixedSize(size);
     m_pages->addWidget(new WelcomePage(flow.state));
@@ -29,8 +29,7 @@ OnboardingView::OnboardingView(OnboardingFlow& flow)
     m_pages->addWidget(new AccountPage(flow, AudioDevices::inputs()));
     m_pages->addWidget(new TestPage(flow.test()));
 
-    m_column =
-        vstack({m_counter, Stretched{boxed(m_pages)}, m_keysProblem, makeFooter()}, stepSpacing, {40, 44, 40, 30});
+    m_column = vstack({m_counter, Stretched{boxed(m_pages)}, m_problem, makeFooter()}, stepSpacing, {40, 44, 40, 30});
     setLayout(hstack({m_sidebar, m_column}, 0));
 
     connect(&flow, &OnboardingFlow::changed, this, &OnboardingView::refresh);
@@ -59,7 +58,7 @@ void OnboardingView::refresh()
     const bool changesPage = m_pages->currentIndex() != std::min(step, m_pages->count() - 1);
     m_pages->setCurrentIndex(std::min(step, m_pages->count() - 1));
     m_column->setSpacing(step == OnboardingFlow::firstTest ? testSpacing : stepSpacing);
-    m_keysProblem->setTextOrHide(m_flow.keysProblem().value_or(QString()));
+    m_problem->setTextOrHide(m_flow.keysProblem().value_or(m_flow.settingsProblem().value_or(QString())));
 
     m_back->setVisible(step >= 1);
     m_continue->setVisible(!m_flow.isLastStep());

@@ -30,7 +30,7 @@ private:
     OnboardingSidebar* m_sidebar;
     Label* m_counter;
     QStackedLayout* m_pages;
-    Label* m_keysProblem;
+    Label* m_problem;
     Button* m_back = nullptr;
     Button* m_continue = nullptr;
     Button* m_done = nullptr;

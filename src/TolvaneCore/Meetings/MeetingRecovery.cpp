@@ -20,11 +20,12 @@ struct MeasuredTrack {
     Seconds seconds = 0s;
 };
 
-/// How long after `startedAt` the piece was begun.
+/// How long after `startedAt` the piece was begun. A piece created after its last change is a copy, made when the data
+/// directory was restored or moved, and its creation says nothing of the meeting.
 Seconds offsetOf(const QString& piece, Seconds length, const QDateTime& startedAt)
 {
     const auto dates = FileDates::of(piece);
-    if (dates.created)
+    if (dates.created && (!dates.modified || *dates.created <= *dates.modified))
         return secondsBetween(startedAt, *dates.created);
     return dates.modified ? secondsBetween(startedAt, *dates.modified) - length : 0s;
 }

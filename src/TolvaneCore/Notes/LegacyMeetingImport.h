@@ -8,8 +8,9 @@
 /// Makes notes of the Markdown meeting files that have none. The seen list names the files that have had their note,
 /// so that none gets a second one, not even after the user deleted the first.
 ///
-/// While that list exists but cannot be read, nothing is imported and the list is left as it is. When it cannot be
-/// written, the import stops and keeps no note that the list does not name.
+/// A file named for the time at which a stored meeting began is that meeting's own copy, and gets no second note
+/// either. While that list exists but cannot be read, nothing is imported and the list is left as it is. When it
+/// cannot be written, the import stops and keeps no note that the list does not name.
 namespace tolvane::LegacyMeetingImport {
 
 /// Where the application keeps the seen list.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -165,6 +166,11 @@ void syncFolder(const QString& folder) noexcept
     const FileDescriptor file(::open(native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (file.isOpen())
         ::fsync(file.get());
+}
+
+void failWritesPastSizeLimit() noexcept
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace tolvane::Files

@@ -35,4 +35,8 @@ void makeFolder(const QString& path);
 /// Makes the folder's entries survive a power cut, where the file system can.
 void syncFolder(const QString& folder) noexcept;
 
+/// From then on, a write past the process's limit on the size of a file fails as on a full disk, rather than ending
+/// the process.
+void failWritesPastSizeLimit() noexcept;
+
 } // namespace tolvane::Files

@@ -2,6 +2,7 @@
 #include "Tolvane/Design/Kit.h"
 #include "TolvaneCore/Settings/TolvaneSettings.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "support/Base/FullDisk.h"
 #include "support/Base/Sandbox.h"
 
 namespace tolvane {
@@ -155,6 +156,21 @@ TEST_F(OnboardingTest, DoneMarksOnboardingCompletedAndCloses)
     // The same window comes back where it was left.
     Widgets::show(window);
     EXPECT_TRUE(shows("Done"));
+    Widgets::click(window, "Done");
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(OnboardingTest, DoneSaysSoWhenTheSettingsCannotBeSavedAndClosesTheNextTime)
+{
+    showAt(OnboardingFlow::firstTest);
+    {
+        const FullDisk full;
+        Widgets::click(window, "Done");
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_THAT(texts(), Contains(HasText("The settings couldn't be saved")));
+    EXPECT_FALSE(TolvaneSettings::load().onboardingCompleted);
+
     Widgets::click(window, "Done");
     EXPECT_FALSE(window.isVisible());
 }

@@ -78,6 +78,23 @@ TEST_F(MeetingRecoveryTest, ANoteSavedJustBeforeTheCrashIsNotImportedASecondTime
     EXPECT_FALSE(hasFolder(finished));
 }
 
+TEST_F(MeetingRecoveryTest, APieceCopiedSinceItWasRecordedIsTimedByItsLastChange)
+{
+    // Begun two seconds into the meeting, then copied with its dates: only its creation date is new.
+    const MeetingMarker marker = interrupt(id);
+    const QString piece = TrackRecorder::pieces(queue.folder(id), "them").at(0);
+    QFile file(piece);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(dateAfter(marker.startedAt, 8s), QFileDevice::FileModificationTime));
+    file.close();
+
+    EXPECT_THAT(launch(), ElementsAre(id));
+    const FinalJob job = queue.pending().at(0);
+    ASSERT_EQ(job.tracks.size(), 1);
+    EXPECT_NEAR(job.tracks[0].offset.count(), 2, 0.3);
+    EXPECT_NEAR(note(id).duration.count(), 8, 0.3);
+}
+
 TEST_F(MeetingRecoveryTest, DropsWhatTheUserDeletedAndWhatHoldsNothing)
 {
     MeetingMarker recoveredBefore = interrupt(QUuid::createUuid(), 6s, false);

@@ -52,6 +52,21 @@ TEST_F(LegacyImport, LosesNoTextThatFitsNowhere)
               (SavedNote{.id = plain.id, .title = "my.notes", .createdAt = clock.now(), .summary = "No title\n"}));
 }
 
+TEST_F(LegacyImport, AMeetingsOwnCopyIsNotImportedBesideItsNote)
+{
+    // The meeting's note was stored, and then its copy could not be marked as seen.
+    const QDateTime began = QDateTime(QDate(2025, 3, 14), QTime(9, 5, 0, 400)).toUTC();
+    ASSERT_TRUE(store.save({.id = QUuid::createUuid(), .title = "Renamed", .createdAt = began}));
+    addFile("2025-03-14 09.05.00.md");
+    addFile("2025-03-14 09.05.01.md");
+
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(store.all().size(), 2);
+    EXPECT_EQ(JSONFile::load<std::set<QString>>(seen),
+              (std::set<QString>{"2025-03-14 09.05.00.md", "2025-03-14 09.05.01.md"}));
+}
+
 TEST_F(LegacyImport, ImportsEachFileOnce)
 {
     for (const char* name : {"a.md", "b.md", "c.md", "busy.md", "other.txt"})

@@ -6,6 +6,8 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
+
 namespace tolvane {
 namespace {
 
@@ -221,6 +223,22 @@ TEST_F(MeetingTest, AKillWhilePollingLeavesOneNoteAndUploadsNothingTwice)
     app.services.assemblyAI.holdJobs(false);
     launchForTheFinalNote();
     EXPECT_EQ(app.services.assemblyAI.requests("POST /v2/transcript").size(), 2U);
+}
+
+TEST_F(MeetingTest, AFileSizeLimitFailsTheAudioInsteadOfEndingTheProgram)
+{
+    app.launch();
+    // A few seconds of the microphone's track.
+    const rlimit limit{20'000, 20'000};
+    ASSERT_EQ(::prlimit(static_cast<pid_t>(app.pid()), RLIMIT_FSIZE, &limit, nullptr), 0);
+    startMeeting();
+    speak();
+    awaitLiveTranscript();
+    app.tray->choose("Stop meeting notes");
+
+    ASSERT_TRUE(waitFor([] { return notes().size() == 1; }));
+    EXPECT_THAT(notes().front().markdown().toStdString(), testing::HasSubstr(mine.toStdString()));
+    EXPECT_EQ(app.quit(), 0);
 }
 
 } // namespace
