@@ -97,6 +97,20 @@ std::optional<Correction> respelling(const QStringList& heard, const QStringList
     return correction;
 }
 
+/// Whether `written` is other text, a punctuation mark and then `word`.
+bool isJoinedAfter(const QString& written, const QString& word)
+{
+    const qsizetype mark = written.size() - word.size() - 1;
+    return mark >= 0 && written.endsWith(word, Qt::CaseInsensitive) && written[mark].isPunct();
+}
+
+/// Whether `written` is `word`, a punctuation mark and then other text.
+bool isJoinedBefore(const QString& written, const QString& word)
+{
+    return written.size() > word.size() + 1 && written.startsWith(word, Qt::CaseInsensitive) &&
+           written[word.size()].isPunct();
+}
+
 } // namespace
 
 std::vector<Correction> corrections(const QString& inserted, const QString& observed, bool keepsCedillas)
@@ -117,9 +131,16 @@ std::vector<Correction> corrections(const QString& inserted, const QString& obse
     for (const Anchor& anchor : anchors) {
         const auto correction = respelling(between(before, previous.inserted, anchor.inserted),
                                            between(after, previous.observed, anchor.observed), keepsCedillas);
-        // A capital at the very start depends on what stands before it, and says nothing about the word.
+        // A capital at the very start depends on what stands before it, and says nothing about the word. Nor does
+        // the field's own text where it runs into the first or the last word across a punctuation mark, as when a
+        // dictation is added right after the previous one's full stop.
         const bool atStart = previous.inserted < 0;
-        if (correction && !(atStart && correction->heard.toLower() == correction->written.toLower()))
+        const bool atEnd = anchor.inserted == before.size();
+        const bool isContext =
+            correction && ((atStart && (correction->heard.toLower() == correction->written.toLower() ||
+                                        isJoinedAfter(correction->written, correction->heard))) ||
+                           (atEnd && isJoinedBefore(correction->written, correction->heard)));
+        if (correction && !isContext)
             found.push_back(*correction);
         previous = anchor;
     }

@@ -25,6 +25,8 @@ TEST(CorrectionLearner, FindsRespellingsAndNothingElse)
          "Ana → Anna; Ionesku → Ionescu"},
         {"merg la scoala azi", "merg la şcoala azi", "scoala → școala"},
         {"hello there", "Hello there", ""},
+        {"Second one.", "First one.Second one. Third", ""},
+        {"Say one.", "Say one.Next", ""},
         {"meet at the place", "meet at the house", ""},
         {"we saw the Big Appletree tour today", "we saw the appletree tour today", ""},
         {"one two aa bb cc dd three four", "one two ab bc cd de three four", ""},
