@@ -16,6 +16,14 @@ TakeRecorder::TakeRecorder(AppState& state, DictationDisplay& display, std::shar
     m_microphone->onInterruption = [this](const QString& sentence) { m_display.remark(sentence); };
 }
 
+TakeRecorder::~TakeRecorder()
+{
+    // A take that is still being recorded ends with the recorder. Left open, its start would be timed on and
+    // reported as unanswered.
+    if (m_take)
+        ActionTimer::shared().finish(m_take->action, DiagnosticsResult::cancelled);
+}
+
 bool TakeRecorder::begin(TakeKind kind, const DictationPipeline& pipeline)
 {
     ActionTimer& actions = ActionTimer::shared();

@@ -16,6 +16,9 @@ class TakeRecorder : private QObject {
 public:
     TakeRecorder(AppState& state, DictationDisplay& display, std::shared_ptr<Typist> typist,
                  std::unique_ptr<CaptureSource> microphone);
+    TakeRecorder(const TakeRecorder&) = delete;
+    TakeRecorder& operator=(const TakeRecorder&) = delete;
+    ~TakeRecorder() override;
 
     /// Null while nothing is being recorded.
     [[nodiscard]] const Take* take() const { return m_take ? &*m_take : nullptr; }

@@ -272,7 +272,9 @@ TEST_F(ImportTest, TheSheetQueuesALinkAndTheRowShowsItsProgress)
     EXPECT_EQ(queue.items().at(0).summaryTemplate.id, "podcast");
     Widgets::savePicture(window, "import-rows");
 
-    // The stalled request is then answered with a 404, and the next one with the file.
+    // The stalled request is then answered with a 404, and the next one with the file. Only a request that has
+    // arrived can be released.
+    ASSERT_TRUE(waitFor([&] { return !server.requests("GET /Weekly.mp3").empty(); }));
     server.release();
     ASSERT_TRUE(comesToShow("This link couldn't be read. Try the file itself."));
     click("Retry");
