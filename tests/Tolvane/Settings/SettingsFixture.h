@@ -7,6 +7,7 @@
 #include "support/Base/Testing.h"
 #include "support/Desktop/PrivateDesktop.h"
 #include "support/StandIns/StandIns.h"
+#include "support/Targets/UserKeys.h"
 #include "support/Widgets/Widgets.h"
 
 #include <QApplication>
@@ -41,16 +42,16 @@ protected:
     void type(const QString& name, const QString& text) { Widgets::type(window, name, text); }
 
     /// A key as the X server reports it: by its place on the keyboard.
-    void key(QEvent::Type type, int qtKey, quint32 scanCode, Qt::KeyboardModifiers modifiers = {},
+    void key(QEvent::Type type, int qtKey, ScanCode scanCode, Qt::KeyboardModifiers modifiers = {},
              const QString& text = {})
     {
-        QKeyEvent event(type, qtKey, modifiers, scanCode, 0, 0, text);
+        QKeyEvent event(type, qtKey, modifiers, quint32(scanCode), 0, 0, text);
         QWidget* focus = QApplication::focusWidget();
         QApplication::sendEvent(focus ? focus : &window, &event);
         processEvents();
     }
 
-    void tap(int qtKey, quint32 scanCode, Qt::KeyboardModifiers modifiers = {}, const QString& text = {})
+    void tap(int qtKey, ScanCode scanCode, Qt::KeyboardModifiers modifiers = {}, const QString& text = {})
     {
         key(QEvent::KeyPress, qtKey, scanCode, modifiers, text);
         key(QEvent::KeyRelease, qtKey, scanCode, modifiers, text);

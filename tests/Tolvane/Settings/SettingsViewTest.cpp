@@ -17,14 +17,6 @@ namespace {
 using namespace testing;
 using SettingsViewTest = SettingsFixture;
 
-// Where the X server has these keys.
-constexpr quint32 leftControl = 37;
-constexpr quint32 leftAlt = 64;
-constexpr quint32 space = 65;
-constexpr quint32 letterA = 38;
-constexpr quint32 escape = 9;
-constexpr quint32 rightSuper = 134;
-
 ShortcutRecorder& recorder(QWidget& window, int index)
 {
     return *window.findChildren<ShortcutRecorder*>().at(index);
@@ -41,9 +33,9 @@ TEST_F(SettingsViewTest, AChordIsRecordedAndStoredWhileTheHotkeysStandAside)
     open();
     startRecording(recorder(window, 0));
     EXPECT_TRUE(shows("esc cancels"));
-    key(QEvent::KeyPress, Qt::Key_Control, leftControl);
-    key(QEvent::KeyPress, Qt::Key_Alt, leftAlt, Qt::ControlModifier);
-    key(QEvent::KeyPress, Qt::Key_Space, space, Qt::ControlModifier | Qt::AltModifier, " ");
+    key(QEvent::KeyPress, Qt::Key_Control, ScanCode::leftControl);
+    key(QEvent::KeyPress, Qt::Key_Alt, ScanCode::leftAlt, Qt::ControlModifier);
+    key(QEvent::KeyPress, Qt::Key_Space, ScanCode::space, Qt::ControlModifier | Qt::AltModifier, " ");
 
     const Shortcut expected = Shortcut::key(49, 0xC0000, "Space");
     EXPECT_EQ(TolvaneSettings::load().dictationShortcut, expected);
@@ -60,11 +52,11 @@ TEST_F(SettingsViewTest, APlainLetterIsRefusedUntilEscapeAndHidingEndsTheRecordi
     const Shortcut before = state.settings().commandShortcut;
     open();
     startRecording(recorder(window, 1));
-    tap(Qt::Key_A, letterA, {}, "a");
+    tap(Qt::Key_A, ScanCode::a, {}, "a");
     EXPECT_TRUE(shows(ShortcutRecording::refusalHint()));
     EXPECT_TRUE(recorder(window, 1).isRecording());
     Widgets::savePicture(window, "refused");
-    tap(Qt::Key_Escape, escape);
+    tap(Qt::Key_Escape, ScanCode::escape);
     EXPECT_FALSE(recorder(window, 1).isRecording());
     // The hint stays until the next recording.
     EXPECT_TRUE(shows(ShortcutRecording::refusalHint()));
@@ -100,14 +92,14 @@ TEST_F(SettingsViewTest, TheSameShortcutTwiceIsWarnedOf)
     const QString warning = "Both shortcuts are the same. Pick another one for commands.";
     EXPECT_FALSE(shows(warning));
     startRecording(recorder(window, 1));
-    key(QEvent::KeyPress, Qt::Key_AltGr, 108);
-    key(QEvent::KeyRelease, Qt::Key_AltGr, 108);
+    key(QEvent::KeyPress, Qt::Key_AltGr, ScanCode::rightAlt);
+    key(QEvent::KeyRelease, Qt::Key_AltGr, ScanCode::rightAlt);
     EXPECT_EQ(state.settings().commandShortcut, Shortcut::modifier(HotkeyKey::rightOption));
     EXPECT_TRUE(shows(warning));
 
     startRecording(recorder(window, 1));
-    key(QEvent::KeyPress, Qt::Key_Super_R, rightSuper);
-    key(QEvent::KeyRelease, Qt::Key_Super_R, rightSuper, Qt::MetaModifier);
+    key(QEvent::KeyPress, Qt::Key_Super_R, ScanCode::rightSuper);
+    key(QEvent::KeyRelease, Qt::Key_Super_R, ScanCode::rightSuper, Qt::MetaModifier);
     EXPECT_FALSE(shows(warning));
 }
 
@@ -118,7 +110,7 @@ TEST_F(SettingsViewTest, LanguagesAreChosenInOrderAndLeftOut)
     // By keyboard: the chip moves up among the chosen ones and keeps the focus.
     auto& german = Widgets::find<Chip>(window, "German");
     german.setFocus();
-    tap(Qt::Key_Space, space, {}, " ");
+    tap(Qt::Key_Space, ScanCode::space, {}, " ");
     EXPECT_EQ(TolvaneSettings::load().languageCodes, (QStringList{"ro", "en", "de"}));
     EXPECT_EQ(QApplication::focusWidget(), &german);
     click("Romanian");
