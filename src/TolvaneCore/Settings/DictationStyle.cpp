@@ -2,6 +2,8 @@
 
 #include "TolvanePlatform/Base/Localized.h"
 
+#include <QSettings>
+
 #include <algorithm>
 
 namespace tolvane {
@@ -53,6 +55,23 @@ DictationStyle nextOnPhone(DictationStyle style)
 {
     const auto* current = std::ranges::find(phoneStyles, style);
     return phoneStyles.end() - current > 1 ? *std::next(current) : phoneStyles.front();
+}
+
+namespace {
+constexpr auto phoneChoiceKey = "phoneDictationStyle";
+} // namespace
+
+DictationStyle phoneChoice(const QSettings& store)
+{
+    const QVariant stored = store.value(phoneChoiceKey);
+    if (stored.typeId() != QMetaType::QString)
+        return DictationStyle::standard;
+    return fromRawValue<DictationStyle>(stored.toString()).value_or(DictationStyle::standard);
+}
+
+void savePhoneChoice(DictationStyle style, QSettings& store)
+{
+    store.setValue(phoneChoiceKey, rawValue(style));
 }
 
 } // namespace tolvane

@@ -2,6 +2,8 @@
 
 #include "TolvaneCore/Text/RawValue.h"
 
+class QSettings;
+
 namespace tolvane {
 
 /// How dictated text should read where it is going.
@@ -31,5 +33,9 @@ inline constexpr std::array phoneStyles{DictationStyle::standard, DictationStyle
                                         DictationStyle::funny,    DictationStyle::messaging, DictationStyle::email};
 
 [[nodiscard]] DictationStyle nextOnPhone(DictationStyle style);
+
+/// The style last chosen on the phone keyboard, kept in its store of settings; standard when none was.
+[[nodiscard]] DictationStyle phoneChoice(const QSettings& store);
+void savePhoneChoice(DictationStyle style, QSettings& store);
 
 } // namespace tolvane

@@ -1,3 +1,4 @@
+#include "Tolvane/Design/Geometry/AdaptiveLayout.h"
 #include "Tolvane/Design/Geometry/Curve.h"
 #include "Tolvane/Design/Geometry/GlassPalette.h"
 #include "Tolvane/Design/Geometry/GlassWaveLayout.h"
@@ -57,6 +58,30 @@ TEST(GlassPalette, EvaluatesItsGradients)
 
     EXPECT_EQ(templateDot({}), templateDot("general"));
     EXPECT_EQ(templateDot("General"), GlassColor::fromHex(0xD7DEEE));
+}
+
+TEST(GlassPalette, MeasuresTheKeyboardsWaveAndThePage)
+{
+    using namespace GlassPalette;
+    EXPECT_THAT(keyboardWave(true), testing::ElementsAre(white, waveMiddle, waveBottom));
+    EXPECT_THAT(keyboardWave(false), testing::ElementsAre(waveMiddle, waveBottom, GlassColor::fromHex(0x1F4FB0)));
+    EXPECT_DOUBLE_EQ(pulseReach(50), 7);
+
+    const QRectF column(120, 40, 600, 800);
+    EXPECT_EQ(pageCanvas(column, {}), QRectF(0, 0, 600, 800));
+    EXPECT_EQ(pageCanvas(column, {130, 40, 0, 300}), QRectF(0, 0, 600, 800));
+    EXPECT_EQ(pageCanvas(column, {150, 100, 400, 300}), QRectF(30, 60, 400, 300));
+}
+
+TEST(AdaptiveLayout, SplitsOnlyARegularWideWindowAndCentresTheColumn)
+{
+    using namespace AdaptiveLayout;
+    EXPECT_FALSE(usesTwoPanes(759, true));
+    EXPECT_TRUE(usesTwoPanes(760, true));
+    EXPECT_FALSE(usesTwoPanes(2000, false));
+    EXPECT_EQ(readableMargin(600), 0);
+    EXPECT_EQ(readableMargin(640), 0);
+    EXPECT_EQ(readableMargin(1000), 180);
 }
 
 TEST(GlassWaveLayout, SpreadsTheNewestLevelsFromTheMiddle)

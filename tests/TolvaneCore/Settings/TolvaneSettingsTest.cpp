@@ -2,7 +2,10 @@
 
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/RomanianLocale.h"
+#include "support/Base/Sandbox.h"
 #include "support/Base/Testing.h"
+
+#include <QSettings>
 
 namespace tolvane {
 namespace {
@@ -109,6 +112,23 @@ TEST(DictationStyle, ThePhoneCyclesPastCode)
     EXPECT_EQ(nextOnPhone(DictationStyle::standard), DictationStyle::formal);
     EXPECT_EQ(nextOnPhone(DictationStyle::email), DictationStyle::standard);
     EXPECT_EQ(nextOnPhone(DictationStyle::code), DictationStyle::standard);
+}
+
+TEST(DictationStyle, ThePhonesChoiceIsKeptByItsRawValue)
+{
+    QSettings store(scratchPath("defaults.ini"), QSettings::IniFormat);
+    EXPECT_EQ(phoneChoice(store), DictationStyle::standard);
+    for (const auto& [stored, style] : {std::pair<QString, DictationStyle>{"funny", DictationStyle::funny},
+                                        {"Funny", DictationStyle::standard},
+                                        {"standard", DictationStyle::standard}}) {
+        store.setValue("phoneDictationStyle", stored);
+        EXPECT_EQ(phoneChoice(store), style) << stored;
+    }
+    savePhoneChoice(DictationStyle::email, store);
+    store.sync();
+    const QSettings reread(store.fileName(), QSettings::IniFormat);
+    EXPECT_EQ(reread.value("phoneDictationStyle"), "email");
+    EXPECT_EQ(phoneChoice(reread), DictationStyle::email);
 }
 
 TEST(Shortcut, NeverTakesATypingKeyAndReadsAsThisDesktopsKeys)

@@ -91,4 +91,24 @@ double keyOpacity(bool enabled, bool pressed)
     return pressed ? 0.7 : 1;
 }
 
+std::array<GlassColor, 3> keyboardWave(bool dark)
+{
+    if (dark)
+        return {waveTop, waveMiddle, waveBottom};
+    return {waveMiddle, waveBottom, waveDeep};
+}
+
+double pulseReach(double diameter)
+{
+    return diameter * pulseGrowth * 0.5;
+}
+
+QRectF pageCanvas(const QRectF& column, const QRectF& page)
+{
+    const QRectF area = column.normalized();
+    if (page.normalized().isEmpty())
+        return {0, 0, area.width(), area.height()};
+    return page.translated(-area.left(), -area.top());
+}
+
 } // namespace tolvane::GlassPalette

@@ -25,6 +25,7 @@ inline constexpr auto recTextBottom = GlassColor::fromHex(0xB83005);
 inline constexpr auto waveTop = GlassColor::fromHex(0xFFFFFF);
 inline constexpr auto waveMiddle = GlassColor::fromHex(0x8FD6FF);
 inline constexpr auto waveBottom = GlassColor::fromHex(0x3F7FE0);
+inline constexpr auto waveDeep = GlassColor::fromHex(0x1F4FB0);
 /// Stands in for translucent glass while transparency is reduced.
 inline constexpr auto solidSurface = GlassColor::fromHex(0x26396A);
 inline constexpr auto phoneSideGlow = GlassColor::fromHex(0x5670E8);
@@ -97,5 +98,14 @@ struct GradientEnds {
 [[nodiscard]] GlassColor templateDot(const std::optional<QString>& templateID);
 
 [[nodiscard]] double keyOpacity(bool enabled, bool pressed);
+
+/// The keyboard's level wave, top to bottom; the light keyboard's sits one step deeper.
+[[nodiscard]] std::array<GlassColor, 3> keyboardWave(bool dark);
+
+/// How far a pulse reaches past a circle of `diameter` at its largest.
+[[nodiscard]] double pulseReach(double diameter);
+
+/// The page in the column's own coordinates, or the column's whole area while the page has none.
+[[nodiscard]] QRectF pageCanvas(const QRectF& column, const QRectF& page);
 
 } // namespace tolvane::GlassPalette
