@@ -16,6 +16,13 @@ void settleForQuickTranscript(SavedNote& note)
     note.stageMessage = localized("Audio couldn't be kept on this computer, so only the quick transcript was made.");
 }
 
+/// The audio waits in its folder, whose marker the next start turns into a job.
+void awaitNextStart(SavedNote& note)
+{
+    note.stage = TranscriptStage::waiting;
+    note.stageMessage = localized("The final transcript comes later: Tolvane tries again the next time it starts.");
+}
+
 void send(const MeetingStopReport& report, DiagnosticsActionToken action)
 {
     ActionTimer::shared().finish(action, report.result, report.code);
@@ -27,8 +34,9 @@ void send(const MeetingStopReport& report, DiagnosticsActionToken action)
 
 LiveMeeting::LiveMeeting(Setup setup, DiagnosticsScreen screen, Clock& clock)
     : m_clock(clock), m_store(std::move(setup.store)), m_queue(std::move(setup.queue)),
-      m_startedAt(setup.session.startedAt), m_templateID(setup.session.summaryTemplate.id),
-      m_language(std::move(setup.language)), m_session(std::move(setup.session), clock)
+      m_onDiskTrouble(std::move(setup.onDiskTrouble)), m_startedAt(setup.session.startedAt),
+      m_templateID(setup.session.summaryTemplate.id), m_language(std::move(setup.language)),
+      m_session(std::move(setup.session), clock)
 {
     m_session.setLanguage(m_language);
     // Updates come one at a time and `finish` waits for them, so an autosave never overwrites a later text.
@@ -42,12 +50,20 @@ LiveMeeting::LiveMeeting(Setup setup, DiagnosticsScreen screen, Clock& clock)
 void LiveMeeting::openTracks(DiagnosticsScreen screen)
 {
     try {
-        m_tracks.emplace(m_queue->folder(m_noteID), m_clock);
+        m_tracks.emplace(m_queue->folder(m_noteID), m_clock, [this] { audioFailed(); });
     } catch (const PlatformError& error) {
         Log::app.error("Couldn't keep the meeting audio: %1", error.description());
         Diagnostics::shared().problem({DiagnosticsCode::Name::meetingAudioNotKept}, screen);
         m_queue->discard(m_noteID);
+        audioFailed();
     }
+}
+
+void LiveMeeting::audioFailed()
+{
+    m_audioUnwritten = true;
+    if (m_onDiskTrouble)
+        m_onDiskTrouble();
 }
 
 void LiveMeeting::protect()
@@ -91,9 +107,23 @@ void LiveMeeting::writeMarker()
             .tracks = {FinalJob::Track::me(), FinalJob::Track::them()},
             .markdownFile = Files::name(MeetingFile::fileURL(m_startedAt)),
         });
+        m_markerUnwritten = false;
     } catch (const Error& error) {
         Log::app.error("Couldn't write the meeting marker: %1", error.description());
+        m_markerUnwritten = true;
     }
+    if (m_onDiskTrouble)
+        m_onDiskTrouble();
+}
+
+/// Whether the folder holds what the next start needs to pick the meeting up. A disk that was full may have room again.
+bool LiveMeeting::leftForRecovery()
+{
+    if (!m_tracks)
+        return false;
+    if (m_markerUnwritten)
+        writeMarker();
+    return m_queue->isMarked(m_noteID);
 }
 
 void LiveMeeting::end()
@@ -117,9 +147,17 @@ LiveMeeting::Outcome LiveMeeting::finish(DiagnosticsActionToken action, const st
         outcome.markdownFile = MeetingFile::write(outcome.notes);
     outcome.saved = hasContent && save(outcome.notes, hasAudio);
     outcome.saveFailed = hasContent && !outcome.saved;
-    outcome.queued = outcome.saved && hasAudio && enqueue(kept);
-    if (!outcome.queued && !outcome.saveFailed)
+    const bool wantsJob = outcome.saved && hasAudio;
+    outcome.queued = wantsJob && enqueue(kept);
+
+    // What could not be stored now is left for the next start, but only where that start will really find it.
+    const bool unfinished = outcome.saveFailed || (wantsJob && !outcome.queued);
+    const bool folderKept = unfinished && leftForRecovery();
+    if (!outcome.queued && !folderKept)
         m_queue->discard(m_noteID);
+    if (wantsJob && !outcome.queued)
+        m_store->update(m_noteID, folderKept ? awaitNextStart : settleForQuickTranscript);
+    outcome.savedAtNextStart = outcome.saveFailed && (outcome.markdownFile || (folderKept && hasAudio));
 
     send(MeetingStopReport::of({
              .saved = outcome.saved,
@@ -160,7 +198,6 @@ bool LiveMeeting::enqueue(std::vector<FinalJob::Track> tracks)
         return true;
     } catch (const Error& error) {
         Log::app.error("Couldn't queue the final transcript: %1", error.description());
-        m_store->update(m_noteID, settleForQuickTranscript);
         return false;
     }
 }

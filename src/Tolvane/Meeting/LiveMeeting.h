@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tolvane/Meeting/MeetingStatus.h"
 #include "Tolvane/Meeting/MeetingTracks.h"
 #include "TolvaneCore/Diagnostics/ActionTimer.h"
 #include "TolvaneCore/Meetings/FinalTranscriptionQueue.h"
@@ -19,6 +20,8 @@ public:
         std::shared_ptr<FinalTranscriptionQueue> queue;
         /// Called on a thread of the session with the transcript so far, and its Markdown file if that was written.
         std::function<void(const MeetingNotes&, const std::optional<QString>& file)> onUpdate;
+        /// Called on any thread when `unwritten` may have changed.
+        std::function<void()> onDiskTrouble;
     };
 
     struct Outcome {
@@ -26,8 +29,10 @@ public:
         std::optional<QString> markdownFile;
         bool saved = false;
         bool queued = false;
-        /// There was something to save and the store refused it. The folder is left for the next start's recovery.
+        /// There was something to save and the store refused it.
         bool saveFailed = false;
+        /// The next start makes the note that could not be saved, from the meeting's folder or its Markdown copy.
+        bool savedAtNextStart = false;
     };
 
     /// When the audio cannot be kept, that is reported for `screen` and the meeting goes on without it.
@@ -35,6 +40,7 @@ public:
 
     [[nodiscard]] const QUuid& noteID() const { return m_noteID; }
     [[nodiscard]] const QDateTime& startedAt() const { return m_startedAt; }
+    [[nodiscard]] MeetingDiskTrouble unwritten() const { return {m_audioUnwritten, m_markerUnwritten}; }
 
     /// Locks the folder and writes its marker. From here on, a crash no longer loses the meeting.
     void protect();
@@ -53,18 +59,23 @@ public:
 private:
     void openTracks(DiagnosticsScreen screen);
     void writeMarker();
+    void audioFailed();
+    [[nodiscard]] bool leftForRecovery();
     [[nodiscard]] bool save(const MeetingNotes& notes, bool hasAudio);
     [[nodiscard]] bool enqueue(std::vector<FinalJob::Track> tracks);
 
     Clock& m_clock;
     const std::shared_ptr<NoteStore> m_store;
     const std::shared_ptr<FinalTranscriptionQueue> m_queue;
+    const std::function<void()> m_onDiskTrouble;
     const QUuid m_noteID = QUuid::createUuid();
     const QDateTime m_startedAt;
     const QString m_templateID;
     QString m_language;
     QDateTime m_endedAt;
     std::atomic<bool> m_ended = false;
+    std::atomic<bool> m_audioUnwritten = false;
+    std::atomic<bool> m_markerUnwritten = false;
     std::optional<MeetingLock> m_lock;
     std::optional<MeetingTracks> m_tracks;
     /// Last, so that its threads end before anything they use.

@@ -39,4 +39,19 @@ QString displayText(const MeetingStatus& status)
     }
 }
 
+std::optional<QString> diskWarning(const MeetingStatus& status)
+{
+    if (status.phase != MeetingPhase::recording)
+        return std::nullopt;
+    const auto [audio, marker] = status.unwritten;
+    if (audio && marker)
+        return localized("Tolvane can't write this meeting or its audio to the disk, so a crash now would lose it. "
+                         "The quick transcript goes on.");
+    if (marker)
+        return localized("Tolvane can't write this meeting to the disk, so a crash now would lose it.");
+    if (audio)
+        return localized("Tolvane can't write the meeting's audio to the disk. The quick transcript goes on.");
+    return std::nullopt;
+}
+
 } // namespace tolvane

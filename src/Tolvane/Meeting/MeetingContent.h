@@ -27,4 +27,7 @@ struct MeetingContent {
 /// The word on the window's dot display.
 [[nodiscard]] QString displayText(const MeetingStatus& status);
 
+/// What the user must know, while recording, of what could not be written to the disk.
+[[nodiscard]] std::optional<QString> diskWarning(const MeetingStatus& status);
+
 } // namespace tolvane

@@ -14,9 +14,12 @@ namespace {
 constexpr Seconds systemAudioPatience = 20s;
 constexpr Seconds themLevelInterval = 0.1s;
 
-QString saveFailureText()
+QString saveFailureText(bool savedAtNextStart)
 {
-    return localized("The notes couldn't be saved. Tolvane tries again the next time it starts; copy them to be safe.");
+    if (savedAtNextStart)
+        return localized(
+            "The notes couldn't be saved. Tolvane tries again the next time it starts; copy them to be safe.");
+    return localized("The notes couldn't be saved. Copy them now: they're kept only in this window.");
 }
 
 } // namespace
@@ -90,6 +93,7 @@ void MeetingRecorder::start(DiagnosticsScreen screen)
     m_status.startedAt = meeting->startedAt();
     m_status.fileURL.reset();
     m_status.noSystemAudio = false;
+    m_status.unwritten = meeting->unwritten();
     enter(Phase::recording);
 }
 
@@ -100,6 +104,7 @@ std::shared_ptr<LiveMeeting> MeetingRecorder::makeMeeting(DiagnosticsScreen scre
     const auto show = [this, generation = m_generation](const MeetingNotes& notes, const std::optional<QString>& file) {
         showUpdate(generation, notes, file);
     };
+    const auto trouble = [this, generation = m_generation] { showDiskTrouble(generation); };
     MeetingSession::Setup session{
         .transcriber = std::move(clients.transcriber),
         .config = TolvaneFactory::transcriptionConfig(settings, m_state.dictionary()),
@@ -109,8 +114,14 @@ std::shared_ptr<LiveMeeting> MeetingRecorder::makeMeeting(DiagnosticsScreen scre
         .startedAt = m_state.clock.now(),
         .summaryTemplate = m_state.templates->defaultTemplate(),
     };
-    LiveMeeting::Setup setup{std::move(session), language(), m_state.notes, m_state.finalTranscripts(),
-                             onMainThread(this, show)};
+    LiveMeeting::Setup setup{
+        .session = std::move(session),
+        .language = language(),
+        .store = m_state.notes,
+        .queue = m_state.finalTranscripts(),
+        .onUpdate = onMainThread(this, show),
+        .onDiskTrouble = onMainThread(this, trouble),
+    };
     return std::make_shared<LiveMeeting>(std::move(setup), screen, m_state.clock);
 }
 
@@ -159,6 +170,14 @@ void MeetingRecorder::showUpdate(int generation, const MeetingNotes& notes, cons
     if (file)
         m_status.fileURL = file;
     Q_EMIT changed();
+}
+
+void MeetingRecorder::showDiskTrouble(int generation)
+{
+    if (generation != m_generation || !m_meeting)
+        return;
+    if (const auto unwritten = m_meeting->unwritten(); std::exchange(m_status.unwritten, unwritten) != unwritten)
+        Q_EMIT changed();
 }
 
 void MeetingRecorder::systemLevel(float level)
@@ -228,7 +247,7 @@ void MeetingRecorder::showOutcome(LiveMeeting::Outcome outcome)
     if (outcome.markdownFile)
         m_status.fileURL = outcome.markdownFile;
     m_language.finishMeeting(m_state.settings().languageCodes);
-    enter(Phase::done, outcome.saveFailed ? std::optional(saveFailureText()) : std::nullopt);
+    enter(Phase::done, outcome.saveFailed ? std::optional(saveFailureText(outcome.savedAtNextStart)) : std::nullopt);
 }
 
 void MeetingRecorder::refreshFinished()

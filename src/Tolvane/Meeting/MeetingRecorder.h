@@ -77,6 +77,7 @@ private:
     [[nodiscard]] bool startMicrophone(const std::shared_ptr<LiveMeeting>& meeting, DiagnosticsScreen screen);
     void stopCapture();
     void showUpdate(int generation, const MeetingNotes& notes, const std::optional<QString>& file);
+    void showDiskTrouble(int generation);
     void systemLevel(float level);
     void setNoSystemAudio(bool missing);
 

@@ -12,6 +12,16 @@ enum class MeetingPhase {
     done,
 };
 
+/// What of a running meeting could not be written to the disk.
+struct MeetingDiskTrouble {
+    /// The audio, or some of it, so the final transcript may lack it.
+    bool audio = false;
+    /// What the next start needs to pick the meeting up, so a crash would lose it.
+    bool marker = false;
+
+    bool operator==(const MeetingDiskTrouble&) const = default;
+};
+
 /// What there is to show of the newest meeting.
 struct MeetingStatus {
     MeetingPhase phase = MeetingPhase::idle;
@@ -23,6 +33,8 @@ struct MeetingStatus {
     std::optional<QString> fileURL;
     /// None of the computer's own sound has been heard, though the meeting is well under way.
     bool noSystemAudio = false;
+    /// For the meeting being recorded.
+    MeetingDiskTrouble unwritten;
     /// The stopped meeting's note, as it is stored now.
     std::optional<SavedNote> finished;
 

@@ -29,15 +29,20 @@ MeetingTracks::Track::Track(FinalJob::Track described, const QString& folder, Cl
     : description(std::move(described)), recorder(folder, description.name, pieceLength, clock)
 {}
 
-MeetingTracks::MeetingTracks(const QString& folder, Clock& clock)
-    : m_tracks{Track(FinalJob::Track::me(), folder, clock), Track(FinalJob::Track::them(), folder, clock)}
+MeetingTracks::MeetingTracks(const QString& folder, Clock& clock, std::function<void()> onFailure)
+    : m_tracks{Track(FinalJob::Track::me(), folder, clock), Track(FinalJob::Track::them(), folder, clock)},
+      m_onFailure(std::move(onFailure))
 {}
 
 void MeetingTracks::append(const QByteArray& pcm, MeetingSpeaker speaker)
 {
     for (Track& track : m_tracks) {
         if (track.description.speaker == speaker)
-            m_writes.post([&track, pcm] { track.recorder.append(pcm); });
+            m_writes.post([this, &track, pcm] {
+                if (!track.recorder.append(pcm) && track.recorder.failed() && !std::exchange(track.failureTold, true) &&
+                    m_onFailure)
+                    m_onFailure();
+            });
     }
 }
 

@@ -5,14 +5,16 @@
 #include "TolvanePlatform/Base/SerialQueue.h"
 
 #include <array>
+#include <functional>
 
 namespace tolvane {
 
 /// A meeting's audio on disk: the microphone and the computer's own sound. Any thread may use it.
 class MeetingTracks {
 public:
-    /// Creates `folder`, or throws `SystemError`.
-    MeetingTracks(const QString& folder, Clock& clock);
+    /// Creates `folder`, or throws `SystemError`. `onFailure` is called on a thread of its own when a track stops
+    /// because its audio could not be written.
+    MeetingTracks(const QString& folder, Clock& clock, std::function<void()> onFailure = {});
 
     /// Returns at once, so that a slow disk never holds up the capture.
     void append(const QByteArray& pcm, MeetingSpeaker speaker);
@@ -30,9 +32,12 @@ private:
 
         const FinalJob::Track description;
         TrackRecorder recorder;
+        /// Touched only by the writes.
+        bool failureTold = false;
     };
 
     std::array<Track, 2> m_tracks;
+    const std::function<void()> m_onFailure;
     /// Last, so that its thread ends before the recorders do.
     SerialQueue m_writes{"meeting-tracks"};
 };

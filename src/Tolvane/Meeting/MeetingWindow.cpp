@@ -24,12 +24,13 @@ MeetingWindow::MeetingWindow(MeetingRecorder& recorder, Clock& clock)
     QLayout* header = makeHeader(clock);
     QWidget* display = makeDisplay();
     m_warning = makeWarning();
+    m_diskWarning = new Label({}, Fonts::system(12), Tone::error);
     m_cards = vstack({}, spacing);
     m_footer = new MeetingFooter(recorder);
 
     auto* page = new MeetingBackground;
-    page->setLayout(
-        vstack({header, display, m_warning, Stretched{boxed(m_cards)}, m_footer}, spacing, {24, 46, 24, 22}));
+    page->setLayout(vstack({header, display, m_warning, m_diskWarning, Stretched{boxed(m_cards)}, m_footer}, spacing,
+                           {24, 46, 24, 22}));
     setContent(page);
     setCornerRadii({cornerRadius, cornerRadius, cornerRadius, cornerRadius});
     setMinimumSize(560, 520);
@@ -87,6 +88,7 @@ void MeetingWindow::refresh()
     m_statusWord->setColor(recording ? GlassPalette::pillRecText.color() : QColor(Qt::white));
     m_meters->setVisible(recording);
     m_warning->setVisible(recording && status.noSystemAudio);
+    m_diskWarning->setTextOrHide(diskWarning(status).value_or(QString()));
     m_footer->refresh();
     refreshLanguageMenu();
     refreshContent();

@@ -9,6 +9,7 @@ class QVBoxLayout;
 namespace tolvane {
 
 class DotMatrixText;
+class Label;
 class LED;
 class MeetingClock;
 class MeetingFooter;
@@ -42,6 +43,7 @@ private:
     MeetingMeter* m_themMeter = nullptr;
     MeetingMeter* m_meMeter = nullptr;
     QWidget* m_warning = nullptr;
+    Label* m_diskWarning = nullptr;
     QVBoxLayout* m_cards = nullptr;
     MeetingFooter* m_footer = nullptr;
     std::optional<MeetingContent> m_content;

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] std::optional<MeetingLock> lockMeeting(const QUuid& noteID) const { return m_folders.lock(noteID); }
     /// Writes what recovery needs to know of a running meeting. Throws when it cannot.
     void mark(const MeetingMarker& marker) { m_folders.mark(marker); }
+    /// Whether the meeting's folder holds a marker that recovery would turn into a job.
+    [[nodiscard]] bool isMarked(const QUuid& noteID) const { return m_folders.unqueuedMarker(noteID).has_value(); }
     /// Removes the meeting's folder, audio and all.
     void discard(const QUuid& noteID) { m_folders.remove(noteID); }
 

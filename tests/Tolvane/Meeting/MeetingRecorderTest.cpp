@@ -1,8 +1,10 @@
 #include "RecorderFixture.h"
 #include "TolvaneCore/Audio/CaptureError.h"
 #include "TolvaneCore/Meetings/MeetingFile.h"
+#include "TolvaneCore/Notes/TranscriptStatusText.h"
 #include "TolvaneCore/Storage/TolvanePaths.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "support/Base/FullDisk.h"
 #include "support/Base/LogCapture.h"
 #include "support/Base/Sandbox.h"
 #include "support/Diagnostics/RecordedDiagnostics.h"
@@ -134,16 +136,80 @@ TEST_F(MeetingRecorderTest, WithoutItsAudioAMeetingKeepsTheQuickTranscript)
     EXPECT_THAT(notesAfterRestart(), SizeIs(1));
 }
 
-TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenLeavesTheQuickTranscript)
+TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenIsQueuedAtTheNextStart)
 {
     recorder.start(screen);
-    Files::makeFolder(Files::join(folders.folder(onlyMeeting()), "job.json/in the way"));
+    const QUuid id = onlyMeeting();
+    const QString inTheWay = Files::join(folders.folder(id), "job.json");
+    Files::makeFolder(Files::join(inTheWay, "in the way"));
+    talk(6s);
+    stopAndWait();
+
+    const SavedNote note = recorder.status().finished.value();
+    EXPECT_EQ(note.stage, TranscriptStage::waiting);
+    EXPECT_THAT(TranscriptStatusText::line(note).value(), HasText("the next time it starts"));
+    EXPECT_THAT(recorder.status().markdown(), HasText(spoken));
+    EXPECT_FALSE(recorder.status().isCleaning() || recorder.status().failure);
+    EXPECT_THAT(outcomesOf(DiagnosticsAction::meetingStop),
+                ElementsAre(DiagnosticsOutcome{DiagnosticsResult::failed, DiagnosticsCode{Name::meetingQueueFailed}}));
+    EXPECT_TRUE(folders.unqueuedMarker(id));
+
+    Files::remove(inTheWay);
+    const auto notes = notesAfterRestart();
+    ASSERT_THAT(notes, SizeIs(1));
+    EXPECT_EQ(notes[0].stage, TranscriptStage::waiting);
+    EXPECT_FALSE(notes[0].stageMessage);
+    EXPECT_THAT(notes[0].markdown(), HasText(spoken));
+    EXPECT_THAT(folders.pending().at(0).tracks, SizeIs(2));
+}
+
+TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenWithoutItsMarkerLeavesTheQuickTranscript)
+{
+    recorder.start(screen);
+    const QUuid id = onlyMeeting();
+    Files::remove(Files::join(folders.folder(id), "meeting.json"));
+    Files::makeFolder(Files::join(folders.folder(id), "job.json/in the way"));
     talk(6s);
     stopAndWait();
 
     EXPECT_EQ(recorder.status().finished.value().stage, TranscriptStage::live);
-    EXPECT_THAT(outcomesOf(DiagnosticsAction::meetingStop),
-                ElementsAre(DiagnosticsOutcome{DiagnosticsResult::failed, DiagnosticsCode{Name::meetingQueueFailed}}));
+    EXPECT_THAT(recorder.status().finished.value().stageMessage.value(), HasText("only the quick transcript"));
+    EXPECT_THAT(folders.noteIDs(), IsEmpty());
+}
+
+TEST_F(MeetingRecorderTest, AFullDiskIsToldAtOnceAndPromisesNoLaterTry)
+{
+    std::optional<FullDisk> full(std::in_place);
+    recorder.start(screen);
+    EXPECT_EQ(recorder.status().unwritten, (MeetingDiskTrouble{.audio = false, .marker = true}));
+    talk(6s);
+    ASSERT_TRUE(waitFor([&] { return recorder.status().unwritten.audio; }));
+    stopAndWait();
+
+    EXPECT_THAT(recorder.status().failure.value(), HasText("kept only in this window"));
+    EXPECT_THAT(recorder.status().markdown(), HasText(spoken));
+    full.reset();
+    EXPECT_THAT(folders.noteIDs(), IsEmpty());
+    EXPECT_THAT(notesAfterRestart(), IsEmpty());
+}
+
+TEST_F(MeetingRecorderTest, AMarkerThatCouldNotBeWrittenAtTheStartIsWrittenAtTheStop)
+{
+    {
+        const FullDisk full;
+        recorder.start(screen);
+    }
+    EXPECT_TRUE(recorder.status().unwritten.marker);
+    block(NoteStore::defaultDirectory());
+    block(MeetingFile::folder());
+    talk(6s);
+    stopAndWait();
+
+    EXPECT_THAT(recorder.status().failure.value(), HasText("tries again the next time it starts"));
+    Files::remove(NoteStore::defaultDirectory());
+    Files::remove(MeetingFile::folder());
+    EXPECT_THAT(notesAfterRestart(), SizeIs(1));
+    EXPECT_THAT(folders.pending().at(0).tracks, SizeIs(2));
 }
 
 TEST_F(MeetingRecorderTest, StartingNeedsTheComputersSoundButNoMicrophone)

@@ -2,6 +2,7 @@
 
 #include "RecorderFixture.h"
 #include "Tolvane/Meeting/SummaryText.h"
+#include "support/Base/FullDisk.h"
 #include "support/Widgets/Widgets.h"
 
 #include <QClipboard>
@@ -90,6 +91,27 @@ TEST_F(MeetingWindowTest, FollowsAMeetingToItsFinalNote)
     EXPECT_EQ(recorder.phase(), MeetingPhase::recording);
 }
 
+TEST_F(MeetingWindowTest, SaysAtOnceWhatTheDiskCannotKeepAndLeavesTheNotesToCopy)
+{
+    std::optional<FullDisk> full(std::in_place);
+    Widgets::click(window, "Start meeting notes");
+    talk(6s);
+    ASSERT_TRUE(waitFor([&] { return recorder.status().unwritten.audio; }));
+    EXPECT_THAT(texts(), Contains(HasText("a crash now would lose it")));
+    full.reset(); // for the picture
+    Widgets::savePicture(window, "meeting-unwritten");
+
+    full.emplace();
+    Widgets::click(window, "Stop and write the notes");
+    ASSERT_TRUE(waitFor([&] { return recorder.phase() == MeetingPhase::done; }));
+    full.reset();
+    EXPECT_THAT(texts(), AllOf(IsSupersetOf({"not saved", "Copy notes"}), Contains(HasText("only in this window")),
+                               Not(Contains(HasText("a crash now")))));
+    Widgets::savePicture(window, "meeting-not-saved");
+    Widgets::click(window, "Copy notes");
+    EXPECT_THAT(QGuiApplication::clipboard()->text(), HasText(spoken));
+}
+
 TEST(MeetingContent, AnUnsavedMeetingIsNotCalledReadyButCanStillBeRead)
 {
     MeetingStatus status = MeetingStatus::sample("done", QDateTime::currentDateTimeUtc());
@@ -100,6 +122,27 @@ TEST(MeetingContent, AnUnsavedMeetingIsNotCalledReadyButCanStillBeRead)
     EXPECT_EQ(displayText(status), "not saved");
     EXPECT_EQ(content.saveFailure, "No room");
     EXPECT_EQ(content.lines, status.notes.segments);
+}
+
+TEST(MeetingContent, WarnsOfWhatCannotBeWrittenOnlyWhileRecording)
+{
+    const std::vector<std::tuple<QString, MeetingDiskTrouble, std::optional<QString>>> cases{
+        {"recording", {}, std::nullopt},
+        {"recording",
+         {.audio = true},
+         "Tolvane can't write the meeting's audio to the disk. The quick transcript goes on."},
+        {"recording", {.marker = true}, "Tolvane can't write this meeting to the disk, so a crash now would lose it."},
+        {"recording",
+         {.audio = true, .marker = true},
+         "Tolvane can't write this meeting or its audio to the disk, so a crash now would lose it. "
+         "The quick transcript goes on."},
+        {"finishing", {.audio = true, .marker = true}, std::nullopt},
+    };
+    for (const auto& [phase, unwritten, warning] : cases) {
+        MeetingStatus status = MeetingStatus::sample(phase, QDateTime::currentDateTimeUtc());
+        status.unwritten = unwritten;
+        EXPECT_EQ(diskWarning(status), warning) << phase;
+    }
 }
 
 TEST(SummaryText, ShowsEachLineWithoutItsMarksAndNeverAsHtml)

@@ -1,8 +1,12 @@
 #include "TolvaneCore/Meetings/MeetingFile.h"
+#include "TolvaneCore/Meetings/MeetingFolders.h"
 #include "TolvaneCore/Notes/NoteStore.h"
 #include "TolvaneCore/Storage/TextFile.h"
+#include "TolvaneCore/Storage/TolvanePaths.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "support/Application/AccessibleProgram.h"
 #include "support/Application/Application.h"
+#include "support/Targets/UserClipboard.h"
 
 #include <csignal>
 
@@ -126,6 +130,16 @@ protected:
 
     [[nodiscard]] std::size_t uploads() const { return app.services.assemblyAI.requests("POST /v2/upload").size(); }
 
+    /// Where the meetings keep their audio until the final transcript is made.
+    [[nodiscard]] static MeetingFolders meetingFolders() { return MeetingFolders(TolvanePaths::file("PendingAudio")); }
+
+    /// No file of the program can grow beyond `room` bytes, as on a disk that is full.
+    void fillTheDisk(rlim_t room) const
+    {
+        const rlimit limit{room, RLIM_INFINITY};
+        ASSERT_EQ(::prlimit(static_cast<pid_t>(app.pid()), RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+
     Application app;
 
 private:
@@ -239,6 +253,52 @@ TEST_F(MeetingTest, AFileSizeLimitFailsTheAudioInsteadOfEndingTheProgram)
     ASSERT_TRUE(waitFor([] { return notes().size() == 1; }));
     EXPECT_THAT(notes().front().markdown().toStdString(), testing::HasSubstr(mine.toStdString()));
     EXPECT_EQ(app.quit(), 0);
+}
+
+TEST_F(MeetingTest, AJobThatCannotBeWrittenAtTheStopIsQueuedAtTheNextStart)
+{
+    AccessibleProgram::prepareEnvironment();
+    recordUntilTheLiveTranscript();
+    // The meeting's folder refuses its job for a while.
+    const auto ids = meetingFolders().noteIDs();
+    ASSERT_EQ(ids.size(), 1U);
+    const QString inTheWay = Files::join(meetingFolders().folder(ids[0]), "job.json");
+    Files::makeFolder(Files::join(inTheWay, "in the way"));
+    app.tray->choose("Stop meeting notes");
+
+    const AccessibleProgram window(app.pid());
+    window.awaitShowing("The final transcript comes later: Tolvane tries again the next time it starts.");
+    app.savePicture("meeting final transcript later");
+    ASSERT_EQ(notes().size(), 1U);
+    EXPECT_EQ(notes().front().stage, TranscriptStage::waiting);
+    EXPECT_THAT(notes().front().markdown().toStdString(), testing::HasSubstr(mine.toStdString()));
+    EXPECT_EQ(app.quit(), 0);
+
+    Files::remove(inTheWay);
+    launchForTheFinalNote();
+}
+
+TEST_F(MeetingTest, AFullDiskIsToldWhileRecordingAndLeavesTheNotesToCopy)
+{
+    AccessibleProgram::prepareEnvironment();
+    app.launch();
+    fillTheDisk(0);
+    startMeeting();
+    const AccessibleProgram window(app.pid());
+    window.awaitShowing("Tolvane can't write this meeting or its audio to the disk, so a crash now would lose it. "
+                        "The quick transcript goes on.");
+    speak();
+    app.savePicture("meeting disk full");
+    app.tray->choose("Stop meeting notes");
+
+    window.awaitShowing("The notes couldn't be saved. Copy them now: they're kept only in this window.");
+    app.savePicture("meeting not saved");
+    window.click("Copy notes");
+    EXPECT_TRUE(waitFor([] { return UserClipboard::contents().contains(mine.toUtf8()); }))
+        << UserClipboard::contents().toStdString();
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_TRUE(notes().empty());
+    EXPECT_TRUE(meetingFolders().noteIDs().empty());
 }
 
 } // namespace
