@@ -47,13 +47,14 @@ TEST(Files, ReadsARegularFileOrALinkToOneAndRefusesAnythingElseAtOnce)
     EXPECT_EQ(Files::read(scratchPath("link")), "text");
 
     Files::makeFolder(scratchPath("folder"));
+    const QString refused = "Not a regular file";
     const auto description = [](const QString& path) {
         return thrownBy<SystemError>([&] { (void)Files::read(path); }).value_or(SystemError(0)).description();
     };
-    EXPECT_EQ(description(scratchPath("folder")), "Not a regular file");
+    EXPECT_EQ(description(scratchPath("folder")), refused);
     for (const auto& [kind, place] : specialFiles()) {
         place(scratchPath(kind));
-        EXPECT_EQ(description(scratchPath(kind)), "Not a regular file") << kind;
+        EXPECT_EQ(description(scratchPath(kind)), refused) << kind;
     }
 }
 
