@@ -1,6 +1,7 @@
 #include "TolvaneCore/Notes/NoteStore.h"
 #include "TolvaneCore/Text/Identifiers.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "support/Base/SpecialFiles.h"
 #include "support/Base/Testing.h"
 #include "support/Notes/McpClient.h"
 #include "support/Notes/SampleNotes.h"
@@ -86,13 +87,15 @@ TEST_F(Tools, SearchShowsEachNoteWithItsFirstTenMatchingLines)
     EXPECT_EQ(server.call("search"), "Nothing found.");
 }
 
-TEST_F(Tools, DigestsAndCorruptNotesAreLeftOutQuietly)
+TEST_F(Tools, DigestsAndCorruptNotesAreLeftOutQuietlyEvenWhereTheyAreNoFiles)
 {
     SavedNote digest = sampleNote("Private");
     digest.kind = SavedNote::Kind::digest;
     const QString id = saved(digest);
     const QString corrupt = Files::join(folder, "broken.json");
     Files::write(corrupt, "{");
+    for (const auto& [kind, place] : specialFiles())
+        place(Files::join(folder, QString(kind) + ".json"));
 
     EXPECT_EQ(server.call("list_episodes"), "No episodes yet.");
     EXPECT_EQ(server.call("search", {{"query", "Private"}}), "Nothing found.");

@@ -162,11 +162,8 @@ QStringList KeyboardDiagnosticsQueue::files(const QString& kind) const
 
 std::optional<KeyboardRecord> KeyboardDiagnosticsQueue::read(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.size() > maxBytes)
-        return std::nullopt;
     try {
-        return KeyboardRecord::fromJson(Json::parse(Files::read(path)));
+        return KeyboardRecord::fromJson(Json::parse(Files::read(path, maxBytes)));
     } catch (const Error&) {
         return std::nullopt;
     }

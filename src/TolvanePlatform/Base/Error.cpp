@@ -14,6 +14,10 @@ SystemError::SystemError(int errorNumber)
     : PlatformError(Domain::system, errorNumber, QString::fromStdString(std::generic_category().message(errorNumber)))
 {}
 
+SystemError::SystemError(int errorNumber, QString description)
+    : PlatformError(Domain::system, errorNumber, std::move(description))
+{}
+
 QString describe(const std::exception& error)
 {
     return QString::fromUtf8(error.what());

@@ -42,6 +42,8 @@ private:
 class SystemError : public PlatformError {
 public:
     explicit SystemError(int errorNumber);
+    /// For a refusal that the system's own text would not explain.
+    SystemError(int errorNumber, QString description);
 };
 
 /// The text to show for anything that was thrown.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -90,16 +91,27 @@ bool isAbsent(const QString& path)
     return lookUp(path) == ENOENT;
 }
 
-QByteArray read(const QString& path)
+QByteArray read(const QString& path, qint64 limit)
 {
-    const auto file = FileDescriptor::open(path, O_RDONLY);
+    // Opening a pipe would otherwise wait for a writer, and a terminal would become ours.
+    const auto file = FileDescriptor::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        throw SystemError(errno);
+    if (!S_ISREG(status.st_mode))
+        throw SystemError(EINVAL, "Not a regular file");
+    if (status.st_size > limit)
+        throw SystemError(EFBIG);
+
     // One byte more than announced, so that the end shows without growing the buffer.
-    QByteArray bytes(file.size() + 1, Qt::Uninitialized);
+    QByteArray bytes(status.st_size + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     while (const auto count = file.read(std::span(bytes.data(), bytes.size()).subspan(filled))) {
         filled += static_cast<qsizetype>(count);
+        if (filled > limit)
+            throw SystemError(EFBIG);
         if (filled == bytes.size())
-            bytes.resize(filled * 2);
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(filled * 2, limit + 1)));
     }
     bytes.truncate(filled);
     return bytes;

@@ -16,7 +16,14 @@ namespace tolvane::Files {
 /// Whether nothing is at `path`. When the system cannot tell, both this and `exists` are false.
 [[nodiscard]] bool isAbsent(const QString& path);
 
-[[nodiscard]] QByteArray read(const QString& path);
+/// Well above the largest file that we store: a full history of half-hour takes comes to some 14 MB, the service's
+/// answer for a ten-hour recording to some 17 MB, and a three-hour meeting's note to under 1 MB.
+constexpr qint64 largestStoredFile = 64 << 20;
+
+/// The whole file. What is no regular file (a pipe, a device, a folder), or longer than `limit`, is refused at once
+/// like a file that cannot be read: one may stand where a stored file belongs, and must neither hold up its reader
+/// nor fill the memory. A link to a regular file is read as that file.
+[[nodiscard]] QByteArray read(const QString& path, qint64 limit = largestStoredFile);
 
 /// Durable and all at once: a reader, or the next start after a crash, sees the old contents or the new.
 void write(const QString& path, QByteArrayView bytes);

@@ -2,6 +2,7 @@
 #include "TolvaneCore/Meetings/MeetingFile.h"
 #include "TolvaneCore/Notes/LegacyMeetingImport.h"
 #include "support/Base/FullDisk.h"
+#include "support/Base/SpecialFiles.h"
 
 namespace tolvane {
 namespace {
@@ -144,6 +145,17 @@ TEST_F(MeetingRecoveryTest, ADamagedJobIsKeptAsideAndMadeAgainFromTheMarker)
     EXPECT_EQ(queue.pending()[0].noteID, id);
     EXPECT_EQ(store->all().size(), 1);
     EXPECT_DOUBLE_EQ(note(id).duration.count(), duration);
+}
+
+TEST_F(MeetingRecoveryTest, AMarkdownCopyThatIsNoFileLeavesTheRebuiltNoteWithoutItsTranscript)
+{
+    const QString copy = MeetingFile::fileURL(interrupt(id, 6s, false).startedAt);
+    Files::makeFolder(Files::parent(copy));
+    makePipe(copy);
+
+    EXPECT_THAT(launch(), ElementsAre(id));
+    EXPECT_THAT(note(id).segments, IsEmpty());
+    EXPECT_EQ(store->all().size(), 1);
 }
 
 TEST_F(MeetingRecoveryTest, TheSweepTakesOnlyOldUnusedFoldersWithoutAJob)

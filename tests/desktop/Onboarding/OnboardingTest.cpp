@@ -1,6 +1,7 @@
 #include "TolvaneCore/Settings/APIKeyStore.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Application/Application.h"
+#include "support/Base/SpecialFiles.h"
 #include "support/Targets/Mousepad.h"
 #include "support/Targets/UserClipboard.h"
 
@@ -149,6 +150,16 @@ TEST_F(FirstRun, ClosingTheWindowDuringTheTestStopsTheMicrophone)
     EXPECT_FALSE(app.findWindow(title));
     app.keys->up(ScanCode::space);
     EXPECT_EQ(app.quit(), 0);
+}
+
+TEST_F(FirstRun, APipeAsTheSettingsFileIsKeptAsideAndTheSetupBegins)
+{
+    makePipe(TolvaneSettings::fileURL());
+    app.launch();
+    app.awaitWindow(title);
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_TRUE(isPipe(TolvaneSettings::fileURL() + ".unreadable"));
+    EXPECT_TRUE(TolvaneSettings::load().accountModeChosen);
 }
 
 TEST(SetUpUser, UnderWaylandEachLaunchShowsWhatTheDesktopLacks)

@@ -37,10 +37,15 @@ QString PersonalPairs::fileURL()
 PersonalPairs PersonalPairs::load(const QString& path)
 {
     PersonalPairs pairs;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.read(magic.size()) != magic)
+    QByteArray bytes;
+    try {
+        bytes = Files::read(path);
+    } catch (const SystemError&) {
         return pairs;
-    QDataStream stream(&file);
+    }
+    if (!bytes.startsWith(magic))
+        return pairs;
+    QDataStream stream(bytes.sliced(magic.size()));
     stream.setByteOrder(QDataStream::LittleEndian);
 
     double seconds = 0;
