@@ -1,6 +1,7 @@
 #include "Tolvane/State/AppState.h"
 
 #include "Tolvane/State/AccountUsageModel.h"
+#include "TolvaneCore/Storage/Json.h"
 #include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/Testing.h"
@@ -52,8 +53,8 @@ protected:
 
 TEST_F(AppStateTest, TheFirstRunChoosesTheModeThatCanWork)
 {
-    const auto firstRunUsesOwnKeys = [&] {
-        Files::remove(TolvaneSettings::fileURL());
+    const auto firstRunUsesOwnKeys = [&](const QString& proxyURL = {}) {
+        Files::write(TolvaneSettings::fileURL(), Json::toBytes(QJsonObject{{"proxyURL", proxyURL}}));
         launch();
         EXPECT_TRUE(TolvaneSettings::load().accountModeChosen);
         return TolvaneSettings::load().useOwnKeys;
@@ -66,6 +67,8 @@ TEST_F(AppStateTest, TheFirstRunChoosesTheModeThatCanWork)
     qunsetenv("TOLVANE_ACCOUNT_URL");
     EXPECT_TRUE(firstRunUsesOwnKeys());
     EXPECT_TRUE(state->needsAccountSetup());
+    EXPECT_FALSE(firstRunUsesOwnKeys(QString::fromUtf8(service)));
+    EXPECT_TRUE(firstRunUsesOwnKeys("http://own.example"));
     qputenv("TOLVANE_ACCOUNT_URL", service);
 
     ASSERT_TRUE(keyring.set("key", APIKeyName::anthropic));
