@@ -5,6 +5,7 @@
 #include "Tolvane/Dictation/DictationController.h"
 #include "Tolvane/Meeting/MeetingRecorder.h"
 #include "Tolvane/Onboarding/Permissions.h"
+#include "Tolvane/Shell/LastExternalApp.h"
 #include "Tolvane/Shell/PreviewLaunch.h"
 #include "Tolvane/Shell/StatusItem.h"
 #include "Tolvane/Shell/StatusMenu.h"
@@ -126,9 +127,8 @@ DashboardActions AppDelegate::dashboardActions()
         .onReinsert =
             [this](const QString& text) {
                 m_windows.hideDashboard();
-                if (const auto app = m_desktop.workspace->lastExternal(); app && m_desktop.workspace->responds(*app))
-                    m_desktop.workspace->activate(*app);
-                m_controller->reinsert(text, DiagnosticsScreen::dashboard);
+                bringBackLastExternal(m_desktop.workspace, this,
+                                      [this, text] { m_controller->reinsert(text, DiagnosticsScreen::dashboard); });
             },
     };
 }

@@ -145,7 +145,8 @@ void AppState::loadKeys()
 void AppState::chooseAccountMode()
 {
     // Without an account service to sign in to, the user's own keys are the only way that can work.
-    const bool hasService = ServiceAddresses::current().namesAccountService || !m_settings.proxyURL.isEmpty();
+    const bool hasService = ServiceAddresses::current().namesAccountService ||
+                            (!m_settings.proxyURL.isEmpty() && TolvaneFactory::accountBaseURL(m_settings));
     editSettings([&](TolvaneSettings& settings) {
         settings.useOwnKeys = !hasCredential(*keychain) && (!hasService || missingRequiredKeys().empty());
         settings.accountModeChosen = true;

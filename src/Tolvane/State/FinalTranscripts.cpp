@@ -87,8 +87,16 @@ void FinalTranscripts::recover()
 
 void FinalTranscripts::runIfRetryIsDue()
 {
-    if (m_queue->hasDueRetry())
-        run(true);
+    // The check reads every job from the disk, and waits while another thread holds the queue.
+    if (std::exchange(m_checkingRetry, true))
+        return;
+    runInBackground(
+        this, [queue = m_queue](const std::stop_token&) { return queue->hasDueRetry(); },
+        [this](Result<bool> isDue) {
+            m_checkingRetry = false;
+            if (valueOrLog(std::move(isDue)) == true)
+                run(true);
+        });
 }
 
 } // namespace tolvane

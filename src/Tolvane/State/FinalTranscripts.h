@@ -32,6 +32,7 @@ private:
     const std::shared_ptr<FinalTranscriptionQueue> m_queue;
     FinalTranscriptNetworkWatcher m_networkWatcher;
     Timer m_retryCheck;
+    bool m_checkingRetry = false;
 };
 
 } // namespace tolvane

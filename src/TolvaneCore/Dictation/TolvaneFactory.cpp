@@ -5,6 +5,8 @@
 #include "TolvaneCore/Services/AssemblyAIProvider.h"
 #include "TolvaneCore/Services/AssemblyAITranscriber.h"
 #include "TolvaneCore/Services/GroqTranscriber.h"
+#include "TolvaneCore/Services/ServiceAddresses.h"
+#include "TolvaneCore/Storage/Log.h"
 
 namespace tolvane::TolvaneFactory {
 namespace {
@@ -37,13 +39,21 @@ std::optional<ProxyAccount> account(const TolvaneSettings& settings, const APIKe
     auto credential = keys.sessionToken();
     if (!credential)
         credential = ProxyAccount::inviteCode(keys.inviteCode().value_or(QString()));
-    return credential ? std::optional(ProxyAccount{accountBaseURL(settings), *credential}) : std::nullopt;
+    if (!credential)
+        return std::nullopt;
+    const auto service = accountBaseURL(settings);
+    return service ? std::optional(ProxyAccount{*service, *credential}) : std::nullopt;
 }
 
-QUrl accountBaseURL(const TolvaneSettings& settings)
+std::optional<QUrl> accountBaseURL(const TolvaneSettings& settings)
 {
     const QUrl chosen(settings.proxyURL, QUrl::StrictMode);
-    return chosen.isValid() && !chosen.scheme().isEmpty() ? chosen : ProxyAccount::defaultBaseURL();
+    if (!chosen.isValid() || chosen.scheme().isEmpty())
+        return ProxyAccount::defaultBaseURL();
+    if (ServiceAddresses::isSafe(chosen))
+        return chosen;
+    Log::app.error("The account is off: proxyURL must be an https address, or an http address of this computer");
+    return std::nullopt;
 }
 
 TranscriptionConfig transcriptionConfig(const TolvaneSettings& settings, const PersonalDictionary& dictionary)

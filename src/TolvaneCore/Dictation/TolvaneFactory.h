@@ -19,10 +19,11 @@ enum class RecordingRouteKind { account, direct };
 /// The most dictionary terms that a speech service is given.
 inline constexpr qsizetype keytermLimit = 100;
 
-/// Nothing when the user has chosen their own keys, or has no credential.
+/// Nothing when the user has chosen their own keys, has no credential, or `proxyURL` names an unsafe address.
 [[nodiscard]] std::optional<ProxyAccount> account(const TolvaneSettings& settings, const APIKeyStore& keys);
-/// The account service's address, whether or not anyone is signed in.
-[[nodiscard]] QUrl accountBaseURL(const TolvaneSettings& settings);
+/// The account service's address, whether or not anyone is signed in. Nothing when `proxyURL` names one that a
+/// credential must not travel to: plain http to another computer, for instance.
+[[nodiscard]] std::optional<QUrl> accountBaseURL(const TolvaneSettings& settings);
 
 [[nodiscard]] TranscriptionConfig transcriptionConfig(const TolvaneSettings& settings,
                                                       const PersonalDictionary& dictionary);

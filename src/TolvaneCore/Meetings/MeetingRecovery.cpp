@@ -69,6 +69,12 @@ SavedNote awaitingFinal(SavedNote note, const MeetingMarker& marker, const std::
     return note;
 }
 
+/// A marker can be edited by hand, and its name must not lead out of the folder of Markdown files.
+bool isBareName(const QString& name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar::Null);
+}
+
 FinalJob jobFor(const MeetingMarker& marker, const std::vector<MeasuredTrack>& tracks)
 {
     FinalJob job{.noteID = marker.noteID, .language = marker.language, .createdAt = marker.startedAt};
@@ -143,7 +149,7 @@ std::optional<SavedNote> MeetingRecovery::rebuildNote(const MeetingMarker& marke
 
 std::optional<QString> MeetingRecovery::markdownPath(const MeetingMarker& marker) const
 {
-    if (!m_markdown || !marker.markdownFile)
+    if (!m_markdown || !marker.markdownFile || !isBareName(*marker.markdownFile))
         return std::nullopt;
     return Files::join(m_markdown->folder, *marker.markdownFile);
 }

@@ -163,11 +163,13 @@ void AssemblyAISession::handleMessage(const QByteArray& bytes)
 {
     const QString text = QString::fromUtf8(bytes);
     const QJsonObject message = ServiceAnswer::object(text.toUtf8());
+    // An error may come without a type, and what it says tells the user more than the close that follows it.
+    const auto error = ServiceAnswer::text(message[u"error"]);
     const auto type = ServiceAnswer::text(message[u"type"]);
+    if (error || type == u"Error")
+        return fail(std::make_exception_ptr(TranscriptionError::server(error.value_or(text))));
     if (!type)
         return;
-    if (*type == u"Error")
-        return fail(std::make_exception_ptr(TranscriptionError::server(message[u"error"].toString(text))));
 
     Lock lock(m_mutex);
     ++m_messageCount;

@@ -11,8 +11,7 @@ std::optional<QUrl> configured(const char* variable, const QString& text, const 
     if (text.isEmpty())
         return std::nullopt;
     const QUrl url(text, QUrl::StrictMode);
-    const bool isSafe = url.scheme() == plainScheme + u's' || (url.scheme() == plainScheme && Urls::isLoopback(url));
-    if (url.isValid() && !url.host().isEmpty() && isSafe)
+    if (ServiceAddresses::isSafe(url, plainScheme))
         return url;
     Log::app.error("%1 is ignored: it must be a %2s address, or a %2 address of this computer", variable, plainScheme);
     return std::nullopt;
@@ -31,6 +30,13 @@ std::optional<QUrl> accountService()
 }
 
 } // namespace
+
+bool ServiceAddresses::isSafe(const QUrl& url, const QString& plainScheme)
+{
+    const bool isEncrypted = url.scheme() == plainScheme + u's';
+    return url.isValid() && !url.host().isEmpty() &&
+           (isEncrypted || (url.scheme() == plainScheme && Urls::isLoopback(url)));
+}
 
 ServiceAddresses ServiceAddresses::current()
 {

@@ -17,6 +17,9 @@ struct ServiceAddresses {
     bool namesAccountService = false;
 
     [[nodiscard]] static ServiceAddresses current();
+
+    /// Whether a key may travel to `url`: encrypted, or to this computer alone. `plainScheme` is "http" or "ws".
+    [[nodiscard]] static bool isSafe(const QUrl& url, const QString& plainScheme = "http");
 };
 
 } // namespace tolvane

@@ -11,10 +11,27 @@ QString withoutComment(const QString& value)
     return Text::trimmedSpaces(value.left(value.indexOf(u" #")));
 }
 
+bool isQuote(QChar character)
+{
+    return character == u'"' || character == u'\'';
+}
+
+/// What lies between the quotes of a value written as "…" or '…', followed by nothing or by a comment.
+std::optional<QString> quoted(const QString& value)
+{
+    if (value.isEmpty() || !isQuote(value.front()))
+        return std::nullopt;
+    const qsizetype closing = value.indexOf(value.front(), 1);
+    if (closing < 0)
+        return std::nullopt;
+    if (!withoutComment(value.sliced(closing + 1)).isEmpty())
+        return std::nullopt;
+    return value.sliced(1, closing - 1);
+}
+
 QString unquoted(const QString& value)
 {
-    const bool isQuoted =
-        value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\'');
+    const bool isQuoted = value.size() >= 2 && value.front() == value.back() && isQuote(value.front());
     return isQuoted ? value.sliced(1, value.size() - 2) : value;
 }
 
@@ -49,7 +66,7 @@ EnvKeyStore::Values EnvKeyStore::parse(const QString& text)
             line.remove(0, exportPrefix.size());
         if (const qsizetype equals = line.indexOf(u'='); equals >= 0) {
             const QString value = Text::trimmedSpaces(line.sliced(equals + 1));
-            values[Text::trimmedSpaces(line.first(equals))] = unquoted(withoutComment(value));
+            values[Text::trimmedSpaces(line.first(equals))] = quoted(value).value_or(unquoted(withoutComment(value)));
         }
     }
     return values;

@@ -17,6 +17,8 @@ public:
     /// except for the session token.
     [[nodiscard]] static EnvKeyStore load(const std::optional<QString>& envFile);
 
+    /// Lines of `NAME=value`. A value in quotes keeps all that lies between them; a comment begins at " #" after
+    /// the closing quote, or anywhere in a value without quotes.
     [[nodiscard]] static Values parse(const QString& text);
 
     [[nodiscard]] std::optional<QString> key(APIKeyName name) const override;

@@ -1,11 +1,16 @@
 #include "Tolvane/State/AppState.h"
 
 #include "Tolvane/State/AccountUsageModel.h"
+#include "TolvaneCore/Meetings/FinalTranscriptionQueue.h"
+#include "TolvaneCore/Storage/Json.h"
 #include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "support/Base/Gate.h"
+#include "support/Base/TestClock.h"
 #include "support/Base/Testing.h"
 #include "support/Desktop/PrivateDesktop.h"
 #include "support/Diagnostics/RecordedDiagnostics.h"
+#include "support/Services/Running.h"
 #include "support/StandIns/StandIns.h"
 
 namespace tolvane {
@@ -44,16 +49,29 @@ protected:
         return outcome.value_or(nullptr);
     }
 
+    QUuid saveMeeting()
+    {
+        const SavedNote note{.id = QUuid::createUuid(), .title = "Standup", .createdAt = clock.now()};
+        EXPECT_TRUE(state->notes->save(note));
+        return note.id;
+    }
+
+    [[nodiscard]] FinalJob jobFor(const QUuid& id) const
+    {
+        return {.noteID = id, .language = "en", .tracks = {FinalJob::Track::me()}, .createdAt = clock.now()};
+    }
+
     PrivateDesktop desktop;
     StandIns services;
     const KeychainKeyStore keyring{"com.tolvane.mac"};
+    TestClock clock;
     std::optional<AppState> state;
 };
 
 TEST_F(AppStateTest, TheFirstRunChoosesTheModeThatCanWork)
 {
-    const auto firstRunUsesOwnKeys = [&] {
-        Files::remove(TolvaneSettings::fileURL());
+    const auto firstRunUsesOwnKeys = [&](const QString& proxyURL = {}) {
+        Files::write(TolvaneSettings::fileURL(), Json::toBytes(QJsonObject{{"proxyURL", proxyURL}}));
         launch();
         EXPECT_TRUE(TolvaneSettings::load().accountModeChosen);
         return TolvaneSettings::load().useOwnKeys;
@@ -66,6 +84,8 @@ TEST_F(AppStateTest, TheFirstRunChoosesTheModeThatCanWork)
     qunsetenv("TOLVANE_ACCOUNT_URL");
     EXPECT_TRUE(firstRunUsesOwnKeys());
     EXPECT_TRUE(state->needsAccountSetup());
+    EXPECT_FALSE(firstRunUsesOwnKeys(QString::fromUtf8(service)));
+    EXPECT_TRUE(firstRunUsesOwnKeys("http://own.example"));
     qputenv("TOLVANE_ACCOUNT_URL", service);
 
     ASSERT_TRUE(keyring.set("key", APIKeyName::anthropic));
@@ -148,6 +168,36 @@ TEST_F(AppStateTest, UsageThatArrivesAfterLeavingTheAccountIsDropped)
 
     EXPECT_FALSE(model.usage());
     EXPECT_FALSE(model.problem());
+}
+
+TEST_F(AppStateTest, TheRetryCheckLeavesTheMainThreadFreeWhileTheQueueIsBusy)
+{
+    state.emplace(clock);
+    ASSERT_TRUE(waitFor([&] { return state->keysLoaded(); }));
+    const auto& queue = state->finalTranscripts();
+    const QUuid due = saveMeeting();
+    FinalJob failedOnce = jobFor(due);
+    failedOnce.attempts = 1;
+    failedOnce.nextTryAt = dateAfter(clock.now(), 60s);
+    queue->enqueue(failedOnce);
+
+    // A meeting being handed over holds the queue while its note is written, and the note's file is slow.
+    const QUuid busy = saveMeeting();
+    Gate slowNote;
+    Running writing([&](const std::stop_token&) { state->notes->update(busy, [&](SavedNote&) { slowNote.pass(); }); });
+    ASSERT_TRUE(waitFor([&] { return slowNote.waiting() == 1; }));
+    Running handingOver([&](const std::stop_token&) { queue->enqueue(jobFor(busy)); });
+    ASSERT_TRUE(waitFor([&] { return Files::exists(queue->folder(busy) + "/job.json"); }));
+
+    clock.advance(60s);
+    EXPECT_EQ(slowNote.waiting(), 1) << "the check waited on the main thread";
+    slowNote.open();
+    writing.take();
+    handingOver.take();
+    EXPECT_TRUE(waitFor([&] {
+        return state->notes->note(due)->stageMessage ==
+               "Sign in or add your AssemblyAI key to make the final transcript.";
+    }));
 }
 
 } // namespace

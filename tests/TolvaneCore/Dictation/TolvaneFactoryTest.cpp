@@ -1,9 +1,11 @@
 #include "DictationTest.h"
+#include "support/Base/LogCapture.h"
 
 namespace tolvane {
 namespace {
 
 using Factory = DictationTest;
+using testing::Contains;
 using Route = TolvaneFactory::RecordingRouteKind;
 
 TEST_F(Factory, FindsTheAccount)
@@ -19,8 +21,23 @@ TEST_F(Factory, FindsTheAccount)
               (ProxyAccount{ProxyAccount::defaultBaseURL(), AccountStandIn::inviteCode}));
 
     stored[sessionTokenAccount] = "token";
-    settings.proxyURL = "https://own.example/base";
-    EXPECT_EQ(TolvaneFactory::account(settings, EnvKeyStore(stored)), (ProxyAccount{QUrl(settings.proxyURL), "token"}));
+    for (const char* address : {"https://own.example/base", "http://127.0.0.1:8080", "http://localhost/base"}) {
+        settings.proxyURL = address;
+        EXPECT_EQ(TolvaneFactory::account(settings, EnvKeyStore(stored)),
+                  (ProxyAccount{QUrl(settings.proxyURL), "token"}));
+    }
+}
+
+TEST_F(Factory, ACredentialNeverTravelsUnencryptedToAnotherComputer)
+{
+    settings.useOwnKeys = false;
+    for (const char* address : {"http://own.example/base", "ws://own.example"}) {
+        const LogCapture log;
+        settings.proxyURL = address;
+        EXPECT_EQ(TolvaneFactory::account(settings, keys), std::nullopt) << address;
+        EXPECT_EQ(TolvaneFactory::recordingRoute(settings, keys), std::nullopt) << address;
+        EXPECT_THAT(log.lines(), Contains(HasText("proxyURL must be an https address"))) << address;
+    }
 }
 
 TEST_F(Factory, GroqAsTheLiveProviderNeedsNoSecondPass)

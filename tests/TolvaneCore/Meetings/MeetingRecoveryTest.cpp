@@ -1,14 +1,17 @@
 #include "QueueFixture.h"
 #include "TolvaneCore/Meetings/MeetingFile.h"
 #include "TolvaneCore/Notes/LegacyMeetingImport.h"
+#include "TolvaneCore/Storage/JSONFile.h"
 #include "support/Base/FullDisk.h"
 #include "support/Base/SpecialFiles.h"
 
 namespace tolvane {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class MeetingRecoveryTest : public QueueFixture {
 protected:
@@ -77,6 +80,24 @@ TEST_F(MeetingRecoveryTest, ANoteSavedJustBeforeTheCrashIsNotImportedASecondTime
     EXPECT_EQ(note(unqueued).title, "Mine");
     EXPECT_EQ(note(finished).stage, TranscriptStage::final);
     EXPECT_FALSE(hasFolder(finished));
+}
+
+TEST_F(MeetingRecoveryTest, AMarkerNamingAFileOutsideTheMeetingsFolderStillRecoversTheAudio)
+{
+    for (const QString name : {"../outside.md", "Meetings/../../outside.md"}) {
+        const QUuid cutOff = QUuid::createUuid();
+        MeetingMarker marker = interrupt(cutOff);
+        const QString outside = Files::join(Files::parent(MeetingFile::folder()), "outside.md");
+        Files::move(MeetingFile::fileURL(marker.startedAt), outside);
+        marker.markdownFile = name;
+        queue.mark(marker);
+
+        EXPECT_THAT(launch(), ElementsAre(cutOff)) << name;
+        EXPECT_THAT(note(cutOff).segments, IsEmpty()) << name;
+        EXPECT_EQ(queue.pending().back().noteID, cutOff);
+        EXPECT_THAT(JSONFile::load<QStringList>(LegacyMeetingImport::seenFileURL()).value_or(QStringList()),
+                    Not(Contains(name)));
+    }
 }
 
 TEST_F(MeetingRecoveryTest, APieceCopiedSinceItWasRecordedIsTimedByItsLastChange)

@@ -144,6 +144,8 @@ TEST_F(AssemblyAISessionTest, TheFirstFailureMidStreamIsKept)
         {[&] { live.drop(); }, "Connection: The remote host closed the connection | stt.connection"},
         {[&] { live.send(R"({"type": "Error", "error": "quota"})"), live.drop(); }, "Server: quota | stt.server"},
         {[&] { live.send(R"({"type": "Error"})"); }, R"(Server: {"type": "Error"} | stt.server)"},
+        {[&] { live.send(R"({"error": "Invalid token"})"), live.close(1011, ""); },
+         "Server: Invalid token | stt.server"},
     };
     for (const auto& [mishap, expected] : cases) {
         take = makeTake({.apiKey = AssemblyAIStandIn::key});

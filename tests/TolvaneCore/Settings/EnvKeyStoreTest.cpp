@@ -10,11 +10,20 @@ namespace {
 
 TEST(EnvKeyStore, ParsesShellLikeLines)
 {
-    const auto values = EnvKeyStore::parse("export A = 'abc'   # mine\r\n# B=no\nno equals\nC=ab#cd\nD='ab #cd'\n"
-                                           "E=\"\"\nF='\nG=first\nG=a=b");
+    const auto values =
+        EnvKeyStore::parse("export A = 'abc'   # mine\r\n# B=no\nno equals\nC=ab#cd\nD='ab #cd'\n"
+                           "E=\"\"\nF='\nG=first\nG=a=b\nH=\"ab #cd\" # mine\nI='it's'\nJ='ab #cd\nK=ab #cd");
 
-    EXPECT_EQ(values,
-              (EnvKeyStore::Values{{"A", "abc"}, {"C", "ab#cd"}, {"D", "'ab"}, {"E", ""}, {"F", "'"}, {"G", "a=b"}}));
+    EXPECT_EQ(values, (EnvKeyStore::Values{{"A", "abc"},
+                                           {"C", "ab#cd"},
+                                           {"D", "ab #cd"},
+                                           {"E", ""},
+                                           {"F", "'"},
+                                           {"G", "a=b"},
+                                           {"H", "ab #cd"},
+                                           {"I", "it's"},
+                                           {"J", "'ab"},
+                                           {"K", "ab"}}));
 }
 
 TEST(EnvKeyStore, TakesOneFileAndThenTheEnvironment)
