@@ -290,7 +290,8 @@ TEST_F(ImportTest, TheSheetQueuesALinkAndTheRowShowsItsProgress)
     server.release();
     ASSERT_TRUE(comesToShow("This link couldn't be read. Try the file itself."));
     click("Retry");
-    ASSERT_TRUE(comesToShow("Imported"));
+    ASSERT_TRUE(comesToShow("Open"));
+    EXPECT_TRUE(shows("Imported"));
     EXPECT_EQ(queue.items().at(0).screen, DiagnosticsScreen::dashboard);
     click("Open");
     EXPECT_EQ(model.selected(), queue.items().at(0).state.note);
@@ -365,6 +366,26 @@ TEST_F(ImportTest, TheSheetsPickersFollowTemplatesAndLanguagesChangedWhileItIsOp
     EXPECT_EQ(queue.items().at(0).summaryTemplate.id, state.templates->defaultTemplate().id);
     EXPECT_EQ(queue.items().at(0).language, "ro");
     ASSERT_TRUE(allEnd());
+}
+
+TEST_F(ImportTest, ARowOffersNoNoteThatWasDeletedWhileItsSummaryWasWritten)
+{
+    services.anthropic.script("POST /v1/messages", Reply::stall());
+    add(made("talk.m4a"));
+    open(DashboardSection::meetings);
+    ASSERT_TRUE(waitFor([&] { return !services.anthropic.requests("POST /v1/messages").empty(); }));
+    const std::vector<SavedNote> saved = state.notes->all();
+    ASSERT_EQ(saved.size(), 1u);
+    model.remove(saved[0].id);
+    model.flush();
+    services.anthropic.release();
+    ASSERT_TRUE(allEnd());
+
+    EXPECT_EQ(states().at(0), (EpisodeQueue::State{.kind = Kind::done, .note = saved[0].id}));
+    ASSERT_TRUE(comesToShow("Imported"));
+    reload();
+    EXPECT_FALSE(shows("Open"));
+    EXPECT_TRUE(state.notes->all().empty()) << "the summary brings no deleted note back";
 }
 
 TEST_F(ImportTest, AFailedRowCanBeRemoved)
