@@ -90,6 +90,12 @@ TEST_F(MeetingWindowTest, FollowsAMeetingToItsFinalNote)
     EXPECT_EQ(recorder.phase(), MeetingPhase::recording);
 }
 
+TEST_F(MeetingWindowTest, ItsTranscriptAnswersSelectAllAndCopy)
+{
+    recorder.showPreview("done");
+    Widgets::expectCopyKeys(window, recorder.status().notes.segments.at(0).text);
+}
+
 TEST(MeetingContent, AnUnsavedMeetingIsNotCalledReadyButCanStillBeRead)
 {
     MeetingStatus status = MeetingStatus::sample("done", QDateTime::currentDateTimeUtc());

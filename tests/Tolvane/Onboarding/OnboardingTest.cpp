@@ -79,6 +79,13 @@ TEST_F(OnboardingTest, TheSignInFormKeepsReturnUntilThereIsACredential)
     EXPECT_EQ(flow.step(), OnboardingFlow::firstTest);
 }
 
+TEST_F(OnboardingTest, ItsFieldsAnswerTheEditKeys)
+{
+    useOwnKeys(false);
+    showAt(OnboardingFlow::microphoneAndAccount);
+    Widgets::expectEditKeys(window, "Email");
+}
+
 TEST_F(OnboardingTest, TypedKeysAreStoredWhenContinueLeavesTheirStep)
 {
     useOwnKeys(true);
