@@ -29,9 +29,11 @@ QSize MeetingButton::sizeHint() const
 
 void MeetingButton::draw(QPainter& painter)
 {
-    paintGlassSurface(painter, rect(), radius);
+    // The red of a meeting under way is a fill on the glass, so the edge keeps its light and rim.
+    paintGlassSurfaceBehind(painter, rect(), radius);
     if (isRecording())
         paintFill(painter, rect(), radius, GlassPalette::recTextTop.color());
+    paintGlassSurfaceOver(painter, rect(), radius);
 
     painter.setOpacity(GlassPalette::keyOpacity(true, isDown()));
     const QRectF dot(labelPadding.left(), (height() - dotSize) / 2.0, dotSize, dotSize);

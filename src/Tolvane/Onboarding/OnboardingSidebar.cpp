@@ -22,14 +22,16 @@ public:
     StepRow(int index, const QString& name) : m_index(index), m_name(name)
     {
         setFixedHeight(rowHeight);
-        setAccessibleName(name);
+        // The role comes first: naming the row may already make its accessible interface.
         setAccessibleRole(this, QAccessible::ListItem);
+        setAccessibleName(name);
     }
 
     void setState(bool current, bool done)
     {
         m_current = current;
         m_done = done;
+        setAccessibleSelected(this, current);
         setAccessibleDescription(current ? localized("current step") : QString());
         update();
     }

@@ -46,6 +46,7 @@ TEST_F(FrameTest, BadgesAndTheMeetingButtonFollowTheApplication)
 
     click("Start meeting");
     recorder.showPreview("recording");
+    Widgets::savePicture(window, "meeting-button-recording");
     click("Show meeting");
     EXPECT_EQ(meetingRequests, 2);
 }

@@ -16,8 +16,10 @@ namespace {
 
 using namespace Recordings;
 using Kind = EpisodeQueue::State::Kind;
+using testing::Contains;
 using testing::Each;
 using testing::IsEmpty;
+using testing::Not;
 
 class ImportTest : public DashboardFixture {
 protected:
@@ -61,6 +63,16 @@ protected:
                 closed.emplace_back(action.result, action.screen, action.code ? action.code->text() : QString());
         }
         return closed;
+    }
+
+    /// The ids that a picker of the sheet offers, and the one it shows.
+    [[nodiscard]] std::pair<QStringList, QString> choices(const QString& name)
+    {
+        auto& picker = Widgets::find<Picker>(window, name);
+        QStringList ids;
+        for (int index = 0; index < picker.count(); ++index)
+            ids.append(picker.itemData(index).toString());
+        return {ids, picker.selection()};
     }
 
     /// What imports left in the temporary folder.
@@ -278,7 +290,8 @@ TEST_F(ImportTest, TheSheetQueuesALinkAndTheRowShowsItsProgress)
     server.release();
     ASSERT_TRUE(comesToShow("This link couldn't be read. Try the file itself."));
     click("Retry");
-    ASSERT_TRUE(comesToShow("Imported"));
+    ASSERT_TRUE(comesToShow("Open"));
+    EXPECT_TRUE(shows("Imported"));
     EXPECT_EQ(queue.items().at(0).screen, DiagnosticsScreen::dashboard);
     click("Open");
     EXPECT_EQ(model.selected(), queue.items().at(0).state.note);
@@ -295,13 +308,7 @@ TEST_F(ImportTest, TheSheetsChoicesHoldForOneImportAndALostTemplateGivesTheDefau
         click("Import");
         ASSERT_TRUE(waitFor([&] { return !queue.isBusy(); }));
     };
-    const auto languages = [&] {
-        auto& picker = Widgets::find<Picker>(window, "Language");
-        QStringList codes;
-        for (int index = 0; index < picker.count(); ++index)
-            codes.append(picker.itemData(index).toString());
-        return std::pair(codes, picker.selection());
-    };
+    const auto languages = [&] { return choices("Language"); };
     state.editSettings([](TolvaneSettings& settings) {
         settings.developerMode = true;
         settings.languageCodes = {"auto"};
@@ -328,6 +335,57 @@ TEST_F(ImportTest, TheSheetsChoicesHoldForOneImportAndALostTemplateGivesTheDefau
     EXPECT_EQ(state.settings().languageCodes.value(0), "ro-RO");
     importFromSheet([&] { EXPECT_EQ(languages().second, "ro"); });
     EXPECT_EQ(queue.items().at(2).language, "ro");
+}
+
+TEST_F(ImportTest, TheSheetsPickersFollowTemplatesAndLanguagesChangedWhileItIsOpen)
+{
+    server.script("GET /", Reply::error(404, "not found"), HttpStandIn::always);
+    state.editSettings([](TolvaneSettings& settings) {
+        settings.developerMode = true;
+        settings.languageCodes = {"en-US"};
+    });
+    open(DashboardSection::meetings);
+    click("Import episode");
+    ASSERT_TRUE(comesToShow("Choose a file…"));
+    EXPECT_EQ(choices("Language"), std::pair(QStringList{"en"}, QString("en")));
+
+    const SummaryTemplate custom = state.templates->duplicate(SummaryTemplate::podcast(), "Weekly show");
+    Q_EMIT model.templatesChanged();
+    state.editSettings([](TolvaneSettings& settings) { settings.languageCodes = {"ro-RO", "en-US"}; });
+    EXPECT_THAT(choices("Template").first, Contains(custom.id));
+    EXPECT_EQ(choices("Template").second, SummaryTemplate::podcast().id);
+    EXPECT_EQ(choices("Language"), std::pair(QStringList{"ro", "en"}, QString("ro")));
+
+    Widgets::pick(window, "Template", "Weekly show");
+    state.templates->remove(custom.id);
+    Q_EMIT model.templatesChanged();
+    EXPECT_THAT(choices("Template").first, Not(Contains(custom.id)));
+    type("Link", server.url("/a.mp3").toString());
+    click("Import");
+    ASSERT_EQ(queue.items().size(), 1u);
+    EXPECT_EQ(queue.items().at(0).summaryTemplate.id, state.templates->defaultTemplate().id);
+    EXPECT_EQ(queue.items().at(0).language, "ro");
+    ASSERT_TRUE(allEnd());
+}
+
+TEST_F(ImportTest, ARowOffersNoNoteThatWasDeletedWhileItsSummaryWasWritten)
+{
+    services.anthropic.script("POST /v1/messages", Reply::stall());
+    add(made("talk.m4a"));
+    open(DashboardSection::meetings);
+    ASSERT_TRUE(waitFor([&] { return !services.anthropic.requests("POST /v1/messages").empty(); }));
+    const std::vector<SavedNote> saved = state.notes->all();
+    ASSERT_EQ(saved.size(), 1u);
+    model.remove(saved[0].id);
+    model.flush();
+    services.anthropic.release();
+    ASSERT_TRUE(allEnd());
+
+    EXPECT_EQ(states().at(0), (EpisodeQueue::State{.kind = Kind::done, .note = saved[0].id}));
+    ASSERT_TRUE(comesToShow("Imported"));
+    reload();
+    EXPECT_FALSE(shows("Open"));
+    EXPECT_TRUE(state.notes->all().empty()) << "the summary brings no deleted note back";
 }
 
 TEST_F(ImportTest, AFailedRowCanBeRemoved)

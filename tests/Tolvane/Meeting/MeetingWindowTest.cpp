@@ -112,6 +112,12 @@ TEST_F(MeetingWindowTest, SaysAtOnceWhatTheDiskCannotKeepAndLeavesTheNotesToCopy
     EXPECT_THAT(QGuiApplication::clipboard()->text(), HasText(spoken));
 }
 
+TEST_F(MeetingWindowTest, ItsTranscriptAnswersSelectAllAndCopy)
+{
+    recorder.showPreview("done");
+    Widgets::expectCopyKeys(window, recorder.status().notes.segments.at(0).text);
+}
+
 TEST(MeetingContent, AnUnsavedMeetingIsNotCalledReadyButCanStillBeRead)
 {
     MeetingStatus status = MeetingStatus::sample("done", QDateTime::currentDateTimeUtc());

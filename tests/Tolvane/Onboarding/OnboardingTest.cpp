@@ -10,7 +10,20 @@ namespace {
 
 using namespace testing;
 
-class OnboardingTest : public OnboardingFixture {};
+class OnboardingTest : public OnboardingFixture {
+protected:
+    /// The names of the step rows that assistive technology reads as selected.
+    [[nodiscard]] QStringList selectedSteps()
+    {
+        QStringList names;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            if (accessible && accessible->role() == QAccessible::ListItem && accessible->state().selected)
+                names.append(accessible->text(QAccessible::Name));
+        }
+        return names;
+    }
+};
 
 TEST_F(OnboardingTest, TheFooterLeadsThroughTheStepsByKeyboard)
 {
@@ -19,10 +32,12 @@ TEST_F(OnboardingTest, TheFooterLeadsThroughTheStepsByKeyboard)
     EXPECT_THAT(texts(), IsSupersetOf({"step 01 / 04", "Speak. It types", "Continue"}));
     EXPECT_FALSE(shows("Back"));
     EXPECT_THAT(Widgets::unnamedControls(window), IsEmpty());
+    EXPECT_EQ(selectedSteps(), QStringList{"Welcome"});
     Widgets::savePicture(window, "onboarding-welcome");
 
     Widgets::press(window, Qt::Key_Return);
     EXPECT_EQ(flow.step(), OnboardingFlow::permissions);
+    EXPECT_EQ(selectedSteps(), QStringList{"Permissions"});
     EXPECT_THAT(texts(), IsSupersetOf({"step 02 / 04", "Back", "Microphone", "Accessibility", "Input Monitoring"}));
     Widgets::press(window, Qt::Key_Return);
     Widgets::press(window, Qt::Key_Return);
@@ -30,9 +45,11 @@ TEST_F(OnboardingTest, TheFooterLeadsThroughTheStepsByKeyboard)
     EXPECT_THAT(texts(), IsSupersetOf({"step 04 / 04", "Say something", "Hold to talk", "Done"}));
     EXPECT_FALSE(shows("Continue"));
     EXPECT_THAT(Widgets::unnamedControls(window), IsEmpty());
+    EXPECT_EQ(selectedSteps(), QStringList{"First test"});
 
     Widgets::click(window, "Back");
     EXPECT_EQ(flow.step(), OnboardingFlow::microphoneAndAccount);
+    EXPECT_EQ(selectedSteps(), QStringList{"Microphone & account"});
     EXPECT_GE(rebuilds, 1) << "Continue on the account step always rebuilds";
 }
 
@@ -60,6 +77,13 @@ TEST_F(OnboardingTest, TheSignInFormKeepsReturnUntilThereIsACredential)
 
     Widgets::press(window, Qt::Key_Return);
     EXPECT_EQ(flow.step(), OnboardingFlow::firstTest);
+}
+
+TEST_F(OnboardingTest, ItsFieldsAnswerTheEditKeys)
+{
+    useOwnKeys(false);
+    showAt(OnboardingFlow::microphoneAndAccount);
+    Widgets::expectEditKeys(window, "Email");
 }
 
 TEST_F(OnboardingTest, TypedKeysAreStoredWhenContinueLeavesTheirStep)

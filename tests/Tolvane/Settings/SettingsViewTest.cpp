@@ -47,6 +47,16 @@ TEST_F(SettingsViewTest, AChordIsRecordedAndStoredWhileTheHotkeysStandAside)
     Widgets::savePicture(window, "recorded");
 }
 
+TEST_F(SettingsViewTest, ARecorderThatHasListenedGivesTheEditKeysBackToTheFields)
+{
+    state.editSettings([](TolvaneSettings& settings) { settings.developerMode = true; });
+    open();
+    startRecording(recorder(window, 0));
+    tap(Qt::Key_Escape, ScanCode::escape);
+    ASSERT_FALSE(recorder(window, 0).isRecording());
+    Widgets::expectEditKeys(window, "New application");
+}
+
 TEST_F(SettingsViewTest, APlainLetterIsRefusedUntilEscapeAndHidingEndsTheRecording)
 {
     const Shortcut before = state.settings().commandShortcut;

@@ -62,6 +62,13 @@ void AccessibleProgram::press(const QString& name) const
         throw Error(name + " cannot be pressed");
 }
 
+QString AccessibleProgram::text(const QString& name) const
+{
+    constexpr int start = 0;
+    constexpr int end = -1;
+    return AtSpi::resultOf(await(name).call("Text", "GetText", {start, end})).toString();
+}
+
 QRect AccessibleProgram::extents(const QString& name) const
 {
     const auto reply = await(name).call("Component", "GetExtents", {screenCoordinates});

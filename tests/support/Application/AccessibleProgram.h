@@ -24,6 +24,8 @@ public:
     void click(const QString& name) const;
     /// As assistive technology does, also where the element is scrolled out of sight.
     void press(const QString& name) const;
+    /// What a field or text holds.
+    [[nodiscard]] QString text(const QString& name) const;
     /// Where it is on the screen.
     [[nodiscard]] QRect extents(const QString& name) const;
 

@@ -4,8 +4,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
 
@@ -144,6 +147,44 @@ void pick(QWidget& root, const QString& name, const QString& option)
         }
     }
     FAIL() << "No enabled picker \"" << name << "\" offers \"" << option << '"';
+}
+
+void expectEditKeys(QWidget& root, const QString& name)
+{
+    auto& field = find<QLineEdit>(root, name);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setText("elsewhere");
+    type(root, name, "one");
+    ASSERT_TRUE(field.hasFocus()) << name;
+
+    press(root, Qt::Key_A, Qt::ControlModifier);
+    press(root, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), "") << name << ": cut";
+    EXPECT_EQ(clipboard.text(), "one") << name << ": cut";
+    press(root, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), "one") << name << ": undo";
+    press(root, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(field.text(), "") << name << ": redo";
+    press(root, Qt::Key_Z, Qt::ControlModifier);
+    press(root, Qt::Key_End);
+    press(root, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), "oneone") << name << ": paste";
+    press(root, Qt::Key_A, Qt::ControlModifier);
+    press(root, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), "oneone") << name << ": copy";
+}
+
+void expectCopyKeys(QWidget& root, const QString& text)
+{
+    auto& label = find<QLabel>(root, text);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setText("elsewhere");
+    click(label);
+    ASSERT_TRUE(label.hasFocus()) << text;
+    press(root, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(label.selectedText(), text);
+    press(root, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), text);
 }
 
 QStringList unnamedControls(QWidget& root)

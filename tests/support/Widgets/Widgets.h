@@ -47,6 +47,12 @@ void press(QWidget& root, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// Chooses the option titled `option` of a pop-up or segmented picker.
 void pick(QWidget& root, const QString& name, const QString& option);
 
+/// Has the line field of that name answer the usual editing keys, pressed in its window as the user presses them:
+/// select all, cut, undo, redo, paste and copy. It leaves the field holding "oneone".
+void expectEditKeys(QWidget& root, const QString& name);
+/// Select all and copy, for a text that can be selected but not changed. It must be the only one of its words.
+void expectCopyKeys(QWidget& root, const QString& text);
+
 /// The class names of visible controls that take the focus but have no name. It should be empty.
 [[nodiscard]] QStringList unnamedControls(QWidget& root);
 

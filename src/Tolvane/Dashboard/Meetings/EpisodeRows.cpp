@@ -51,6 +51,7 @@ EpisodeRows::EpisodeRows(DashboardModel& model) : m_model(model), m_rows(vstack(
 {
     setLayout(vstack({new ListCard(m_rows)}, 0));
     connect(&model.episodes(), &EpisodeQueue::itemsChanged, this, &EpisodeRows::showItems);
+    connect(&model, &DashboardModel::notesChanged, this, &EpisodeRows::showItems);
     showItems();
 }
 
@@ -74,7 +75,9 @@ QWidget* EpisodeRows::makeRow(const EpisodeQueue::Item& item)
                                 (new Label(stateText(state), Fonts::system(12), toneOf(state)))->setLineLimit(2)},
                                3));
     QWidget* open = nullptr;
-    if (state.kind == Kind::done || state.kind == Kind::summaryFailed)
+    // The note may have been deleted since, even while its summary was being written.
+    const bool saved = state.kind == Kind::done || state.kind == Kind::summaryFailed;
+    if (saved && m_model.note(state.note))
         open = new Button(localized("Open"), ButtonStyle::small, [this, id = state.note] { m_model.showNote(id); });
     QWidget* retry = nullptr;
     if (state.kind == Kind::failed)

@@ -36,7 +36,8 @@ QString titleOf(const QString& file)
 } // namespace
 
 ImportEpisodeWindow::ImportEpisodeWindow(QWidget* presenter, DashboardModel& model)
-    : Sheet(presenter, localized("Import episode"), sheetWidth), m_model(model), m_queue(model.episodes())
+    : Sheet(presenter, localized("Import episode"), sheetWidth), m_model(model), m_queue(model.episodes()),
+      m_templateID(SummaryTemplate::podcast().id)
 {
     setAcceptDrops(true);
     setContent(makeContent());
@@ -44,7 +45,10 @@ ImportEpisodeWindow::ImportEpisodeWindow(QWidget* presenter, DashboardModel& mod
     connect(&m_queue, &EpisodeQueue::itemsChanged, this, &ImportEpisodeWindow::refresh);
     connect(&state, &AppState::keysChanged, this, &ImportEpisodeWindow::refresh);
     connect(&state, &AppState::settingsChanged, this, &ImportEpisodeWindow::refresh);
+    connect(&state, &AppState::settingsChanged, this, &ImportEpisodeWindow::showChoices);
+    connect(&model, &DashboardModel::templatesChanged, this, &ImportEpisodeWindow::showChoices);
     refresh();
+    showChoices();
 }
 
 QLayout* ImportEpisodeWindow::makeContent()
@@ -99,20 +103,34 @@ QLayout* ImportEpisodeWindow::makeContent()
 
 QLayout* ImportEpisodeWindow::makePickers()
 {
-    const AppState& state = m_model.state;
-    std::vector<PickerOption> templates;
-    for (const SummaryTemplate& option : state.templates->all())
-        templates.push_back({option.id, option.displayName()});
-    m_template = new Picker(localized("Template"), templates, SummaryTemplate::podcast().id);
+    m_template = new Picker(localized("Template"));
+    connect(m_template, &Picker::picked, this, [this](const QString& id) { m_templateID = id; });
     m_length = new Picker(localized("Length"),
                           {{rawValue(SummaryLength::short_), localized("Short")},
                            {rawValue(SummaryLength::detailed), localized("Detailed")}},
                           rawValue(SummaryLength::short_));
-    std::vector<PickerOption> languages;
-    for (const QString& code : languagesOf(state.settings()))
-        languages.push_back({code, SpokenLanguages::name(code)});
-    m_language = new Picker(localized("Language"), languages, RecordingLanguage::code(state.settings().languageCodes));
+    m_language = new Picker(localized("Language"));
+    connect(m_language, &Picker::picked, this, [this](const QString& code) { m_pickedLanguage = code; });
     return hstack({Stretch{}, m_template, m_length, m_language, Stretch{}});
+}
+
+void ImportEpisodeWindow::showChoices()
+{
+    std::vector<PickerOption> templates;
+    for (const SummaryTemplate& option : m_model.state.templates->all())
+        templates.push_back({option.id, option.displayName()});
+    m_template->setOptions(templates);
+    m_template->setSelection(m_templateID);
+    std::vector<PickerOption> languages;
+    for (const QString& code : languagesOf(m_model.state.settings()))
+        languages.push_back({code, SpokenLanguages::name(code)});
+    m_language->setOptions(languages);
+    m_language->setSelection(language());
+}
+
+QString ImportEpisodeWindow::language() const
+{
+    return m_pickedLanguage.value_or(RecordingLanguage::code(m_model.state.settings().languageCodes));
 }
 
 bool ImportEpisodeWindow::ready() const
@@ -189,9 +207,9 @@ void ImportEpisodeWindow::saveKey()
 
 void ImportEpisodeWindow::add(const EpisodeQueue::Source& source, const QString& title)
 {
-    const SummaryTemplate chosen = m_model.state.templates->templateFor(m_template->selection());
+    const SummaryTemplate chosen = m_model.state.templates->templateFor(m_templateID);
     const SummaryLength length = fromRawValue<SummaryLength>(m_length->selection()).value_or(SummaryLength::short_);
-    m_queue.add(source, title, chosen, length, m_language->selection());
+    m_queue.add(source, title, chosen, length, language());
     dismiss();
 }
 

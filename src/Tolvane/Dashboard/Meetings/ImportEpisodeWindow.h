@@ -26,6 +26,10 @@ protected:
 private:
     [[nodiscard]] QLayout* makeContent();
     [[nodiscard]] QLayout* makePickers();
+    /// Offers the templates and languages there are now, which may have changed while the sheet is open.
+    void showChoices();
+    /// The one picked for this import, else that of the settings.
+    [[nodiscard]] QString language() const;
     /// Shows what the settings and the stored keys allow now.
     void refresh();
     [[nodiscard]] bool ready() const;
@@ -41,6 +45,9 @@ private:
     DashboardModel& m_model;
     EpisodeQueue& m_queue;
     bool m_changingKey = false;
+    /// The choices hold for this import only, and outlive an option that goes away meanwhile.
+    QString m_templateID;
+    std::optional<QString> m_pickedLanguage;
 
     Button* m_changeKey;
     Label* m_noKey;

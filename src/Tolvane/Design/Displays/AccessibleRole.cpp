@@ -11,6 +11,7 @@ namespace {
 constexpr const char* roleProperty = "tolvaneRole";
 constexpr const char* valueProperty = "tolvaneValue";
 constexpr const char* hiddenProperty = "tolvaneHidden";
+constexpr const char* selectedProperty = "tolvaneSelected";
 
 class AccessibleControl : public QAccessibleWidget {
 public:
@@ -29,7 +30,9 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = button() && button()->isCheckable();
         state.checked = button() && button()->isChecked();
-        state.selected = state.checked && role() != QAccessible::CheckBox;
+        const QVariant selected = widget()->property(selectedProperty);
+        state.selectable = state.selectable || selected.isValid();
+        state.selected = (state.checked && role() != QAccessible::CheckBox) || selected.toBool();
         state.invisible = state.invisible || widget()->property(hiddenProperty).toBool();
         return state;
     }
@@ -73,6 +76,18 @@ void setAccessibleValue(QWidget* widget, QAccessible::Role role, const QString& 
 {
     setAccessibleRole(widget, role);
     widget->setProperty(valueProperty, value);
+}
+
+void setAccessibleSelected(QWidget* widget, bool selected)
+{
+    const QVariant before = widget->property(selectedProperty);
+    widget->setProperty(selectedProperty, selected);
+    if (before.isValid() && before.toBool() == selected)
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void hideFromAssistiveTechnology(QWidget* widget)

@@ -101,14 +101,25 @@ Shadow glassShadow()
 
 void paintGlassSurface(QPainter& painter, const QRectF& rect, double radius)
 {
+    paintGlassSurfaceBehind(painter, rect, radius);
+    paintGlassSurfaceOver(painter, rect, radius);
+}
+
+void paintGlassSurfaceBehind(QPainter& painter, const QRectF& rect, double radius)
+{
     if (DisplayOptions::current().reduceTransparency) {
         paintFill(painter, rect, radius, GlassPalette::solidSurface.color());
-    } else {
-        paintShadowAround(painter, rect, radius, glassShadow());
-        paintFill(painter, rect, radius,
-                  diagonalGradient(rect, {{0, whiteAt(0.14)}, {0.42, whiteAt(0.045)}, {1, whiteAt(0.07)}}));
-        paintSoftEdge(painter, rect, radius);
+        return;
     }
+    paintShadowAround(painter, rect, radius, glassShadow());
+    paintFill(painter, rect, radius,
+              diagonalGradient(rect, {{0, whiteAt(0.14)}, {0.42, whiteAt(0.045)}, {1, whiteAt(0.07)}}));
+}
+
+void paintGlassSurfaceOver(QPainter& painter, const QRectF& rect, double radius)
+{
+    if (!DisplayOptions::current().reduceTransparency)
+        paintSoftEdge(painter, rect, radius);
     GlassRim::paint(painter, rect, radius);
 }
 

@@ -30,6 +30,9 @@ void paint(QPainter& painter, const QRectF& rect, double radius);
 [[nodiscard]] Shadow glassShadow();
 /// A translucent panel with its shadow, soft edge and rim; a solid one with a rim while transparency is reduced.
 void paintGlassSurface(QPainter& painter, const QRectF& rect, double radius);
+/// The same in two layers, for a fill of its own that lies on the panel and under the light on its edges.
+void paintGlassSurfaceBehind(QPainter& painter, const QRectF& rect, double radius);
+void paintGlassSurfaceOver(QPainter& painter, const QRectF& rect, double radius);
 /// The dark panel behind a dot-matrix text or a wave.
 void paintGlassDisplay(QPainter& painter, const QRectF& rect, double radius);
 
