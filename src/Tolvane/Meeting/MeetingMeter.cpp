@@ -25,8 +25,9 @@ QFont labelFont()
 
 MeetingMeter::MeetingMeter(const QString& label) : m_label(label), m_barWidth(stubWidth)
 {
-    setAccessibleName(label);
+    // The role comes first: naming the meter may already make its accessible interface.
     setAccessibleRole(this, QAccessible::Indicator);
+    setAccessibleName(label);
     setFixedSize(textWidth(label, labelFont()) + labelGap + trackWidth + glowRoom, lineHeight(labelFont()));
 }
 

@@ -301,5 +301,17 @@ TEST_F(MeetingTest, AFullDiskIsToldWhileRecordingAndLeavesTheNotesToCopy)
     EXPECT_TRUE(meetingFolders().noteIDs().empty());
 }
 
+TEST(MeetingWindowPreview, ItsLevelMetersAreIndicatorsToAssistiveTechnology)
+{
+    // With assistive technology listening from the start, a name given before the role fixes the wrong kind.
+    AccessibleProgram::prepareEnvironment();
+    Application app({.tray = false, .keyring = false});
+    app.preview({"--meeting-window=recording"});
+    const AccessibleProgram window(app.pid());
+    for (const QString meter : {"them", "me"})
+        EXPECT_EQ(window.role(meter), "indicator") << meter.toStdString();
+    EXPECT_EQ(app.quit(), 0);
+}
+
 } // namespace
 } // namespace tolvane

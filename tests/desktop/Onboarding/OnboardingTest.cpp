@@ -1,9 +1,12 @@
 #include "TolvaneCore/Settings/APIKeyStore.h"
 #include "TolvanePlatform/Base/Files.h"
+#include "support/Application/AccessibleProgram.h"
 #include "support/Application/Application.h"
 #include "support/Base/SpecialFiles.h"
 #include "support/Targets/Mousepad.h"
 #include "support/Targets/UserClipboard.h"
+
+#include <map>
 
 namespace tolvane {
 namespace {
@@ -186,8 +189,14 @@ TEST(SetUpUser, UnderWaylandEachLaunchShowsWhatTheDesktopLacks)
 
 TEST(OnboardingPreview, ShowsEachStepInItsAccountMode)
 {
+    AccessibleProgram::prepareEnvironment();
     Application app({.tray = false, .keyring = false});
-    for (const QString word : {"welcome", "permissions", "account", "testing", "result"}) {
+    const std::map<QString, QString> stepOf{{"welcome", "Welcome"},
+                                            {"permissions", "Permissions"},
+                                            {"account", "Microphone & account"},
+                                            {"testing", "First test"},
+                                            {"result", "First test"}};
+    for (const auto& [word, step] : stepOf) {
         for (const bool ownKeys : {false, true}) {
             QStringList switches{"--onboarding=" + word};
             if (ownKeys)
@@ -195,6 +204,12 @@ TEST(OnboardingPreview, ShowsEachStepInItsAccountMode)
             const QString window = app.preview(switches);
             EXPECT_EQ(app.findWindow(title), window) << word.toStdString();
             EXPECT_EQ(TolvaneSettings::load().useOwnKeys, ownKeys) << word.toStdString();
+            // Assistive technology reads which step is the current one, and that it is one item of a list.
+            const AccessibleProgram onboarding(app.pid());
+            for (const QString& row : {QString("Welcome"), QString("First test")}) {
+                EXPECT_EQ(onboarding.role(row), "list item") << row.toStdString();
+                EXPECT_EQ(onboarding.states(row).has(AtSpi::State::selected), row == step) << word.toStdString();
+            }
             app.savePicture("preview-" + word + (ownKeys ? "-own-keys" : ""));
             EXPECT_EQ(app.quit(), 0);
         }

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 
+#include <map>
+
 namespace tolvane {
 namespace {
 
@@ -98,6 +100,17 @@ TEST_F(RealSettings, TheSetupAssistantOpensAgain)
     AccessibleProgram& settings = openSettings("general");
     settings.press("Open setup assistant");
     EXPECT_FALSE(app.awaitWindow("Welcome to Tolvane").isEmpty());
+}
+
+TEST_F(RealSettings, ItsControlsTellAssistiveTechnologyWhatKindTheyAre)
+{
+    // Each of these is a button underneath that becomes another kind after its button was named.
+    const AccessibleProgram& settings = openSettings("keys");
+    for (const auto& [name, role] : std::map<QString, QString>{{"Tolvane account", "radio button"},
+                                                               {"My own keys", "radio button"},
+                                                               {"Launch at login", "check box"},
+                                                               {"English", "check box"}})
+        EXPECT_EQ(settings.role(name), role) << name.toStdString();
 }
 
 TEST_F(RealSettings, AChangedKeyIsUsedByTheNextDictation)

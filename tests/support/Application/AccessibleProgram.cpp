@@ -83,6 +83,16 @@ QRect AccessibleProgram::extents(const QString& name) const
     return {x, y, width, height};
 }
 
+QString AccessibleProgram::role(const QString& name) const
+{
+    return AtSpi::resultOf(await(name).call("Accessible", "GetRoleName")).toString();
+}
+
+AtSpi::States AccessibleProgram::states(const QString& name) const
+{
+    return await(name).states().value_or(AtSpi::States{});
+}
+
 std::optional<AtSpi::Node> AccessibleProgram::find(const QString& name) const
 {
     const auto root = application();

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] QString text(const QString& name) const;
     /// Where it is on the screen.
     [[nodiscard]] QRect extents(const QString& name) const;
+    /// What kind of element it says it is, in the words of the protocol: "list item".
+    [[nodiscard]] QString role(const QString& name) const;
+    [[nodiscard]] AtSpi::States states(const QString& name) const;
 
 private:
     [[nodiscard]] std::optional<AtSpi::Node> find(const QString& name) const;

@@ -17,6 +17,12 @@ class AccessibleControl : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 
+    /// Read afresh, since a widget may set its own role after its base's, once the interface exists.
+    [[nodiscard]] QAccessible::Role role() const override
+    {
+        return static_cast<QAccessible::Role>(widget()->property(roleProperty).toInt());
+    }
+
     [[nodiscard]] QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)

@@ -11,7 +11,7 @@
 namespace tolvane::AtSpi {
 
 /// The numbers that the protocol gives these states.
-enum class State { active = 1, editable = 7, focused = 12, showing = 25, managesDescendants = 31 };
+enum class State { active = 1, editable = 7, focused = 12, selected = 23, showing = 25, managesDescendants = 31 };
 
 struct States {
     quint32 bits = 0;
