@@ -163,11 +163,31 @@ TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenIsQueuedAtTheNextStart)
     EXPECT_THAT(folders.pending().at(0).tracks, SizeIs(2));
 }
 
+TEST_F(MeetingRecorderTest, ANoteDeletedWhileItsJobWaitsForTheNextStartStaysDeleted)
+{
+    // Without a Markdown copy, nothing but the marker tells that the note was made.
+    block(MeetingFile::folder());
+    recorder.start(screen);
+    const QUuid id = onlyMeeting();
+    const QString inTheWay = Files::join(folders.folder(id), "job.json");
+    Files::makeFolder(Files::join(inTheWay, "in the way"));
+    talk(6s);
+    stopAndWait();
+    ASSERT_EQ(recorder.status().finished.value().stage, TranscriptStage::waiting);
+
+    state.notes->remove(id);
+    Files::remove(inTheWay);
+    EXPECT_THAT(notesAfterRestart(), IsEmpty());
+    EXPECT_THAT(folders.noteIDs(), IsEmpty());
+}
+
 TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenWithoutItsMarkerLeavesTheQuickTranscript)
 {
     recorder.start(screen);
     const QUuid id = onlyMeeting();
-    Files::remove(Files::join(folders.folder(id), "meeting.json"));
+    const QString marker = Files::join(folders.folder(id), "meeting.json");
+    Files::remove(marker);
+    Files::makeFolder(Files::join(marker, "in the way"));
     Files::makeFolder(Files::join(folders.folder(id), "job.json/in the way"));
     talk(6s);
     stopAndWait();
