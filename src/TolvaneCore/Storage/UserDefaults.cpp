@@ -11,8 +11,9 @@ namespace tolvane {
 
 QSettings userDefaults()
 {
-    // Where the settings library keeps them by default. It opens the file itself, and would wait for ever on a pipe
-    // in its place or read a device without end, so such a file goes out of the way first.
+    // Where the settings library keeps them. It opens the file itself: a pipe in its place would hold it up for ever,
+    // and through a link to a device it would write to the device. So what is no file goes out of the way first, and
+    // when it cannot, the flags are kept in memory alone.
     const QString path =
         Files::join(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), "Tolvane/Tolvane.conf");
     if (!Files::isAbsent(path)) {
@@ -27,7 +28,7 @@ QSettings userDefaults()
             }
         }
     }
-    return QSettings(path, QSettings::IniFormat);
+    return QSettings("Tolvane", "Tolvane");
 }
 
 } // namespace tolvane
