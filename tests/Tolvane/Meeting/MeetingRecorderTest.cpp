@@ -45,6 +45,13 @@ protected:
         Files::write(folder, "in the way");
     }
 
+    /// Puts a folder where the file belongs, so that it cannot be written until the folder goes. Gives the path.
+    static QString refuse(const QString& file)
+    {
+        Files::makeFolder(Files::join(file, "in the way"));
+        return file;
+    }
+
     [[nodiscard]] static std::vector<SavedNote> notesAfterRestart() { return AppState().notes->all(); }
 
     const DiagnosticsOutcome ok{DiagnosticsResult::ok};
@@ -140,8 +147,7 @@ TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenIsQueuedAtTheNextStart)
 {
     recorder.start(screen);
     const QUuid id = onlyMeeting();
-    const QString inTheWay = Files::join(folders.folder(id), "job.json");
-    Files::makeFolder(Files::join(inTheWay, "in the way"));
+    const QString inTheWay = refuse(Files::join(folders.folder(id), "job.json"));
     talk(6s);
     stopAndWait();
 
@@ -169,8 +175,7 @@ TEST_F(MeetingRecorderTest, ANoteDeletedWhileItsJobWaitsForTheNextStartStaysDele
     block(MeetingFile::folder());
     recorder.start(screen);
     const QUuid id = onlyMeeting();
-    const QString inTheWay = Files::join(folders.folder(id), "job.json");
-    Files::makeFolder(Files::join(inTheWay, "in the way"));
+    const QString inTheWay = refuse(Files::join(folders.folder(id), "job.json"));
     talk(6s);
     stopAndWait();
     ASSERT_EQ(recorder.status().finished.value().stage, TranscriptStage::waiting);
@@ -187,8 +192,8 @@ TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenWithoutItsMarkerLeavesTheQuic
     const QUuid id = onlyMeeting();
     const QString marker = Files::join(folders.folder(id), "meeting.json");
     Files::remove(marker);
-    Files::makeFolder(Files::join(marker, "in the way"));
-    Files::makeFolder(Files::join(folders.folder(id), "job.json/in the way"));
+    refuse(marker);
+    refuse(Files::join(folders.folder(id), "job.json"));
     talk(6s);
     stopAndWait();
 
