@@ -93,7 +93,7 @@ void LiveMeeting::setLanguage(const QString& code)
     writeMarker();
 }
 
-void LiveMeeting::writeMarker()
+void LiveMeeting::writeMarker(bool noteSaved)
 {
     if (!m_tracks)
         return;
@@ -106,6 +106,7 @@ void LiveMeeting::writeMarker()
             .startedAt = m_startedAt,
             .tracks = {FinalJob::Track::me(), FinalJob::Track::them()},
             .markdownFile = Files::name(MeetingFile::fileURL(m_startedAt)),
+            .noteSaved = noteSaved ? std::optional(true) : std::nullopt,
         });
         m_markerUnwritten = false;
     } catch (const Error& error) {
@@ -117,12 +118,13 @@ void LiveMeeting::writeMarker()
 }
 
 /// Whether the folder holds what the next start needs to pick the meeting up. A disk that was full may have room again.
-bool LiveMeeting::leftForRecovery()
+/// Once the note is stored, the marker says so, lest a note that the user deletes meanwhile come back from the audio.
+bool LiveMeeting::leftForRecovery(bool noteSaved)
 {
     if (!m_tracks)
         return false;
-    if (m_markerUnwritten)
-        writeMarker();
+    if (m_markerUnwritten || noteSaved)
+        writeMarker(noteSaved);
     return m_queue->isMarked(m_noteID);
 }
 
@@ -152,7 +154,7 @@ LiveMeeting::Outcome LiveMeeting::finish(DiagnosticsActionToken action, const st
 
     // What could not be stored now is left for the next start, but only where that start will really find it.
     const bool unfinished = outcome.saveFailed || (wantsJob && !outcome.queued);
-    const bool folderKept = unfinished && leftForRecovery();
+    const bool folderKept = unfinished && leftForRecovery(outcome.saved);
     if (!outcome.queued && !folderKept)
         m_queue->discard(m_noteID);
     if (wantsJob && !outcome.queued)

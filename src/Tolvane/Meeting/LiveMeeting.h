@@ -58,9 +58,9 @@ public:
 
 private:
     void openTracks(DiagnosticsScreen screen);
-    void writeMarker();
+    void writeMarker(bool noteSaved = false);
     void audioFailed();
-    [[nodiscard]] bool leftForRecovery();
+    [[nodiscard]] bool leftForRecovery(bool noteSaved);
     [[nodiscard]] bool save(const MeetingNotes& notes, bool hasAudio);
     [[nodiscard]] bool enqueue(std::vector<FinalJob::Track> tracks);
 

@@ -15,7 +15,8 @@ struct MeetingMarker {
     std::vector<FinalJob::Track> tracks;
     /// The name of the file that the live transcript is saved to.
     std::optional<QString> markdownFile;
-    /// Set once recovery has saved the note, so that a note which is missing later counts as deleted.
+    /// Set once the note is stored while the folder still waits for its job, so that a note which is missing later
+    /// counts as deleted.
     std::optional<bool> noteSaved;
 
     bool operator==(const MeetingMarker&) const = default;

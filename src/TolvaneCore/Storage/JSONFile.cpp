@@ -40,6 +40,8 @@ private:
     std::set<QString> m_paths;
 };
 
+} // namespace
+
 void keepAside(const QString& path)
 {
     QString copy = path + ".unreadable";
@@ -47,8 +49,6 @@ void keepAside(const QString& path)
         copy = path + ".unreadable-" + QString::number(number);
     Files::move(path, copy);
 }
-
-} // namespace
 
 void detail::load(const QString& path, const std::function<void(const QByteArray&)>& decode)
 {

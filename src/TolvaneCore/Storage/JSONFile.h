@@ -26,6 +26,9 @@ template <class T>
     return record;
 }
 
+/// Moves a stored file that cannot be read to the first free one of those names, as a save does before replacing it.
+void keepAside(const QString& path);
+
 /// Replaces the file durably. On failure, which is logged, the old file stays whole.
 template <class T>
 bool save(const T& record, const QString& path, Json::Layout layout = Json::Layout::pretty)

@@ -5,9 +5,6 @@
 namespace tolvane {
 
 /// The few flags that belong to the user rather than to a data directory.
-[[nodiscard]] inline QSettings userDefaults()
-{
-    return QSettings("Tolvane", "Tolvane");
-}
+[[nodiscard]] QSettings userDefaults();
 
 } // namespace tolvane

@@ -91,6 +91,18 @@ bool isAbsent(const QString& path)
     return lookUp(path) == ENOENT;
 }
 
+namespace {
+
+void checkReadable(const struct stat& status, qint64 limit)
+{
+    if (!S_ISREG(status.st_mode))
+        throw SystemError(EINVAL, "Not a regular file");
+    if (status.st_size > limit)
+        throw SystemError(EFBIG);
+}
+
+} // namespace
+
 QByteArray read(const QString& path, qint64 limit)
 {
     // Opening a pipe would otherwise wait for a writer, and a terminal would become ours.
@@ -98,10 +110,7 @@ QByteArray read(const QString& path, qint64 limit)
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
         throw SystemError(errno);
-    if (!S_ISREG(status.st_mode))
-        throw SystemError(EINVAL, "Not a regular file");
-    if (status.st_size > limit)
-        throw SystemError(EFBIG);
+    checkReadable(status, limit);
 
     // One byte more than announced, so that the end shows without growing the buffer.
     QByteArray bytes(status.st_size + 1, Qt::Uninitialized);
@@ -115,6 +124,14 @@ QByteArray read(const QString& path, qint64 limit)
     }
     bytes.truncate(filled);
     return bytes;
+}
+
+void checkReadable(const QString& path, qint64 limit)
+{
+    struct stat status {};
+    if (::stat(native(path).c_str(), &status) != 0)
+        throw SystemError(errno);
+    checkReadable(status, limit);
 }
 
 void write(const QString& path, QByteArrayView bytes)

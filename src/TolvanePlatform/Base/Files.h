@@ -24,6 +24,9 @@ constexpr qint64 largestStoredFile = 64 << 20;
 /// like a file that cannot be read: one may stand where a stored file belongs, and must neither hold up its reader
 /// nor fill the memory. A link to a regular file is read as that file.
 [[nodiscard]] QByteArray read(const QString& path, qint64 limit = largestStoredFile);
+/// Throws what `read` would throw for what stands at `path`, without opening it, for readers that open the file
+/// themselves.
+void checkReadable(const QString& path, qint64 limit = largestStoredFile);
 
 /// Durable and all at once: a reader, or the next start after a crash, sees the old contents or the new.
 void write(const QString& path, QByteArrayView bytes);

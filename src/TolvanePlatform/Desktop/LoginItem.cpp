@@ -1,5 +1,6 @@
 #include "TolvanePlatform/Desktop/LoginItem.h"
 
+#include "TolvanePlatform/Base/Error.h"
 #include "TolvanePlatform/Base/Files.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,12 @@ QString quoted(QString word)
 
 bool LoginItem::isEnabled()
 {
-    if (!Files::exists(entryPath()))
+    // The settings library opens the entry itself, and would wait for ever on a pipe in its place.
+    try {
+        Files::checkReadable(entryPath());
+    } catch (const SystemError&) {
         return false;
+    }
     QSettings entry(entryPath(), QSettings::IniFormat);
     entry.beginGroup("Desktop Entry");
     return !entry.value("Hidden", false).toBool() && entry.value("X-GNOME-Autostart-enabled", true).toBool();

@@ -45,6 +45,13 @@ protected:
         Files::write(folder, "in the way");
     }
 
+    /// Puts a folder where the file belongs, so that it cannot be written until the folder goes. Gives the path.
+    static QString refuse(const QString& file)
+    {
+        Files::makeFolder(Files::join(file, "in the way"));
+        return file;
+    }
+
     [[nodiscard]] static std::vector<SavedNote> notesAfterRestart() { return AppState().notes->all(); }
 
     const DiagnosticsOutcome ok{DiagnosticsResult::ok};
@@ -140,8 +147,7 @@ TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenIsQueuedAtTheNextStart)
 {
     recorder.start(screen);
     const QUuid id = onlyMeeting();
-    const QString inTheWay = Files::join(folders.folder(id), "job.json");
-    Files::makeFolder(Files::join(inTheWay, "in the way"));
+    const QString inTheWay = refuse(Files::join(folders.folder(id), "job.json"));
     talk(6s);
     stopAndWait();
 
@@ -163,12 +169,31 @@ TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenIsQueuedAtTheNextStart)
     EXPECT_THAT(folders.pending().at(0).tracks, SizeIs(2));
 }
 
+TEST_F(MeetingRecorderTest, ANoteDeletedWhileItsJobWaitsForTheNextStartStaysDeleted)
+{
+    // Without a Markdown copy, nothing but the marker tells that the note was made.
+    block(MeetingFile::folder());
+    recorder.start(screen);
+    const QUuid id = onlyMeeting();
+    const QString inTheWay = refuse(Files::join(folders.folder(id), "job.json"));
+    talk(6s);
+    stopAndWait();
+    ASSERT_EQ(recorder.status().finished.value().stage, TranscriptStage::waiting);
+
+    state.notes->remove(id);
+    Files::remove(inTheWay);
+    EXPECT_THAT(notesAfterRestart(), IsEmpty());
+    EXPECT_THAT(folders.noteIDs(), IsEmpty());
+}
+
 TEST_F(MeetingRecorderTest, AJobThatCannotBeWrittenWithoutItsMarkerLeavesTheQuickTranscript)
 {
     recorder.start(screen);
     const QUuid id = onlyMeeting();
-    Files::remove(Files::join(folders.folder(id), "meeting.json"));
-    Files::makeFolder(Files::join(folders.folder(id), "job.json/in the way"));
+    const QString marker = Files::join(folders.folder(id), "meeting.json");
+    Files::remove(marker);
+    refuse(marker);
+    refuse(Files::join(folders.folder(id), "job.json"));
     talk(6s);
     stopAndWait();
 

@@ -10,11 +10,14 @@
 #include "TolvaneCore/Notes/TemplateStore.h"
 #include "TolvaneCore/Settings/TolvaneSettings.h"
 #include "TolvaneCore/Storage/TolvanePaths.h"
+#include "TolvaneCore/Storage/UserDefaults.h"
 #include "TolvaneCore/Text/Identifiers.h"
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Base/Sandbox.h"
 #include "support/Base/SpecialFiles.h"
 #include "support/Base/Testing.h"
+
+#include <QStandardPaths>
 
 namespace tolvane {
 namespace {
@@ -44,6 +47,10 @@ TEST(StoredFiles, ThatAreNoFilesAreUnreadableAndKeptAsideBeforeAReplacement)
     const QString copiesSeen = scratchPath("seen.json");
     Files::write(Files::join(meetings, "a.md"), "# a");
     Files::write(Files::join(copies, "b.md"), "# b");
+
+    const QString defaults =
+        Files::join(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), "Tolvane/Tolvane.conf");
+    Files::makeFolder(Files::parent(defaults));
 
     MeetingFolders folders(scratchPath("PendingAudio"));
     const QUuid queued = QUuid::createUuid();
@@ -101,6 +108,12 @@ TEST(StoredFiles, ThatAreNoFilesAreUnreadableAndKeptAsideBeforeAReplacement)
          }},
         {"a marker", Files::join(folders.folder(recording), "meeting.json"),
          [&] { return !folders.unqueuedMarker(recording); }},
+        {"the user's defaults", defaults, [] { return !userDefaults().contains("developerTools"); },
+         [] {
+             QSettings stored = userDefaults();
+             stored.setValue("developerTools", true);
+             stored.sync();
+         }},
     };
 
     for (const auto& [kind, place] : specialFiles()) {

@@ -3,6 +3,7 @@
 #include "TolvanePlatform/Desktop/SingleInstance.h"
 #include "TolvanePlatform/Desktop/TerminationRequests.h"
 #include "support/Base/Sandbox.h"
+#include "support/Base/SpecialFiles.h"
 #include "support/Base/Testing.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,14 @@ TEST(LoginItem, FollowsItsAutostartEntry)
 
     LoginItem::setEnabled(false);
     EXPECT_TRUE(Files::isAbsent(entry));
+
+    for (const auto& [kind, place] : specialFiles()) {
+        place(entry);
+        EXPECT_FALSE(LoginItem::isEnabled()) << kind;
+        LoginItem::setEnabled(true);
+        EXPECT_TRUE(LoginItem::isEnabled()) << kind;
+        LoginItem::setEnabled(false);
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "support/Targets/Mousepad.h"
 #include "support/Targets/UserClipboard.h"
 
+#include <QStandardPaths>
+
 #include <map>
 
 namespace tolvane {
@@ -155,13 +157,18 @@ TEST_F(FirstRun, ClosingTheWindowDuringTheTestStopsTheMicrophone)
     EXPECT_EQ(app.quit(), 0);
 }
 
-TEST_F(FirstRun, APipeAsTheSettingsFileIsKeptAsideAndTheSetupBegins)
+TEST_F(FirstRun, APipeAsTheSettingsFileOrTheUsersDefaultsIsKeptAsideAndTheSetupBegins)
 {
     makePipe(TolvaneSettings::fileURL());
+    const QString defaults =
+        Files::join(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), "Tolvane/Tolvane.conf");
+    Files::makeFolder(Files::parent(defaults));
+    makePipe(defaults);
     app.launch();
     app.awaitWindow(title);
     EXPECT_EQ(app.quit(), 0);
     EXPECT_TRUE(isPipe(TolvaneSettings::fileURL() + ".unreadable"));
+    EXPECT_TRUE(isPipe(defaults + ".unreadable"));
     EXPECT_TRUE(TolvaneSettings::load().accountModeChosen);
 }
 
