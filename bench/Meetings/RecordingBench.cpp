@@ -85,24 +85,10 @@ std::optional<double> ffmpegShare(const PrivateDesktop& desktop, const QString& 
     Files::makeFolder(folder);
     QStringList arguments{"-nostdin", "-nostats", "-loglevel", "error"};
     for (const QString& source : {QString(PrivateDesktop::microphone), QString(PrivateDesktop::speakers) + ".monitor"})
-        arguments << "-f"
-                  << "pulse"
-                  << "-sample_rate"
-                  << "16000"
-                  << "-channels"
-                  << "1"
-                  << "-i" << source;
+        arguments += QStringList{"-f", "pulse", "-sample_rate", "16000", "-channels", "1", "-i", source};
     for (const auto& [input, track] : {std::pair("0:a", "me"), std::pair("1:a", "them")}) {
-        arguments << "-map" << input << "-c:a"
-                  << "aac"
-                  << "-aac_coder"
-                  << "fast"
-                  << "-b:a"
-                  << "32k"
-                  << "-flush_packets"
-                  << "1"
-                  << "-f"
-                  << "adts" << Files::join(folder, QString(track) + ".aac");
+        arguments += QStringList{"-map", input, "-c:a", "aac", "-aac_coder", "fast", "-b:a", "32k"};
+        arguments += QStringList{"-flush_packets", "1", "-f", "adts", Files::join(folder, QString(track) + ".aac")};
     }
     Program ffmpeg("ffmpeg", arguments);
     const auto writing = [&](const QString& track) {
