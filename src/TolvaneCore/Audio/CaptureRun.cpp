@@ -13,7 +13,8 @@ CaptureRun::~CaptureRun()
 {
     closeStream();
     m_queue.drain();
-    m_feed.flush();
+    if (const auto rest = m_cutter.flush())
+        m_feed.deliverRest(*rest);
 }
 
 const RecordStream& CaptureRun::record(const SoundSource& device)
@@ -22,7 +23,11 @@ const RecordStream& CaptureRun::record(const SoundSource& device)
     m_device = device;
     m_receiver = std::make_unique<QObject>();
     RecordStream::Handlers handlers{
-        .onSound = [this](const QByteArray& pcm) { m_queue.post([this, pcm] { m_feed.append(pcm); }); },
+        .onSound =
+            [this](QByteArrayView pcm) {
+                for (QByteArray& chunk : m_cutter.append(pcm))
+                    m_queue.post([this, chunk = std::move(chunk)] { m_feed.deliver(chunk); });
+            },
         .onLoss = onMainThread(m_receiver.get(),
                                [this, onLoss = m_onLoss](const RecordStream::Loss& loss) {
                                    closeStream();
@@ -36,7 +41,8 @@ const RecordStream& CaptureRun::record(const SoundSource& device)
 void CaptureRun::pause()
 {
     closeStream();
-    m_queue.post([this] { m_feed.flush(); });
+    if (auto rest = m_cutter.flush())
+        m_queue.post([this, rest = std::move(*rest)] { m_feed.deliverRest(rest); });
 }
 
 void CaptureRun::closeStream()

@@ -33,6 +33,9 @@ private:
 
     const char* m_purpose;
     LossHandler m_onLoss;
+    /// Used by the sound server's thread while a stream is open, and by the owner's otherwise. The server sends a
+    /// few milliseconds at a time, so only whole chunks go on to the queue.
+    PCMChunker m_cutter;
     ChunkFeed m_feed;
     SerialQueue m_queue{"capture"};
     SoundSource m_device;

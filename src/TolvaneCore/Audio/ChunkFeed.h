@@ -10,9 +10,15 @@ class ChunkFeed {
 public:
     explicit ChunkFeed(const CaptureSource& source) : m_onChunk(source.onChunk), m_onLevel(source.onLevel) {}
 
+    /// Cuts `pcm` into chunks, and hands over each that it completes.
     void append(QByteArrayView pcm);
     /// Delivers the unfinished chunk, without a level.
     void flush();
+
+    /// For sound that was cut elsewhere: a whole chunk, with its level.
+    void deliver(const QByteArray& chunk) const;
+    /// The end of such sound, shorter than a chunk, without a level.
+    void deliverRest(const QByteArray& rest) const;
 
 private:
     std::function<void(const QByteArray&)> m_onChunk;

@@ -10,6 +10,8 @@ std::vector<QByteArray> PCMChunker::append(QByteArrayView pcm)
 {
     std::vector<QByteArray> chunks;
     while (!pcm.isEmpty()) {
+        if (m_pending.isEmpty())
+            m_pending.reserve(TargetAudio::chunkBytes);
         const qsizetype taken = std::min(pcm.size(), TargetAudio::chunkBytes - m_pending.size());
         m_pending.append(pcm.first(taken));
         pcm = pcm.sliced(taken);

@@ -54,7 +54,10 @@ struct RecordStream::State : std::enable_shared_from_this<State> {
         while (pa_stream_peek(stream.get(), &data, &size) == 0 && size > 0) {
             // A hole becomes silence, so that the recording keeps its time.
             const auto bytes = static_cast<qsizetype>(size);
-            handlers.onSound(data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray(bytes, '\0'));
+            if (data)
+                handlers.onSound(QByteArrayView(static_cast<const char*>(data), bytes));
+            else
+                handlers.onSound(QByteArray(bytes, '\0'));
             heardSound = true;
             pa_stream_drop(stream.get());
         }

@@ -21,7 +21,8 @@ public:
 
     /// The handlers run on the connection's thread, never after the stream's end, and must only pass things on.
     struct Handlers {
-        std::function<void(QByteArray)> onSound;
+        /// Gets the sound as it comes, often a few milliseconds at a time. The bytes last only for the call.
+        std::function<void(QByteArrayView)> onSound;
         /// The last call. By then `SoundDevices::current` knows whether the source is still there.
         std::function<void(const Loss&)> onLoss;
     };
