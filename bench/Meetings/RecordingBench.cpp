@@ -11,16 +11,13 @@
 namespace tolvane {
 namespace {
 
-/// The processor time that a process has used so far, in seconds, with that of its ended children if asked.
-double processorSeconds(qint64 pid, bool withChildren = false)
+/// The processor time that a process has used so far, in seconds.
+double processorSeconds(qint64 pid)
 {
-    // After the command's closing parenthesis come the state and then, as fields 12 to 15, the user and system time
-    // of the process and of the children it has waited for.
+    // After the command's closing parenthesis come the state and then, as fields 12 and 13, the user and system time.
     const QString stat = QString::fromUtf8(Files::read(QString("/proc/%1/stat").arg(pid)));
     const QStringList fields = stat.sliced(stat.lastIndexOf(u')') + 2).split(u' ');
-    double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
-    if (withChildren)
-        ticks += fields.at(13).toDouble() + fields.at(14).toDouble();
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
@@ -57,22 +54,14 @@ struct Speech {
 /// A process's share of a core over a stretch of time.
 class ProcessorWatch {
 public:
-    explicit ProcessorWatch(qint64 pid, bool withChildren = false)
-        : m_pid(pid), m_withChildren(withChildren), m_before(processorSeconds(pid, withChildren))
-    {
-        m_wall.start();
-    }
+    explicit ProcessorWatch(qint64 pid) : m_pid(pid), m_before(processorSeconds(pid)) { m_wall.start(); }
 
     [[nodiscard]] Seconds elapsed() const { return Seconds(static_cast<double>(m_wall.elapsed()) / 1000); }
     /// In percent.
-    [[nodiscard]] double share() const
-    {
-        return (processorSeconds(m_pid, m_withChildren) - m_before) / elapsed().count() * 100;
-    }
+    [[nodiscard]] double share() const { return (processorSeconds(m_pid) - m_before) / elapsed().count() * 100; }
 
 private:
     qint64 m_pid;
-    bool m_withChildren;
     double m_before;
     QElapsedTimer m_wall;
 };
@@ -100,7 +89,7 @@ std::optional<double> ffmpegShare(const PrivateDesktop& desktop, const QString& 
     const Speech both(desktop, speech);
     if (!waitFor([&] { return Seconds(static_cast<double>(both.started.elapsed()) / 1000) >= lead; }, lead + 10s))
         return std::nullopt;
-    const ProcessorWatch processor(ffmpeg.processId(), true);
+    const ProcessorWatch processor(ffmpeg.processId());
     if (!both.awaitEnd() || ffmpeg.state() != QProcess::Running)
         return std::nullopt;
     return processor.share();

@@ -129,6 +129,11 @@ TEST_F(Microphone, MovesOnEachTimeItsDeviceIsLost)
     EXPECT_TRUE(source.isRunning());
     EXPECT_EQ(AudioCapture::permission(), CaptureAccess::noDevice);
     EXPECT_EQ(thrownBy<AudioError>([&] { source.start({}); }).value().kind(), AudioError::Kind::noInputDevice);
+
+    // The unfinished chunk goes on with the next microphone, so only the stop leaves one short.
+    EXPECT_LE(sizes.back(), 1600);
+    sizes.pop_back();
+    EXPECT_THAT(sizes, Each(1600));
 }
 
 TEST_F(Microphone, ReportsALostServerAndWorksOnceItIsBack)
