@@ -33,6 +33,8 @@ void DictationController::start()
 {
     rebuild();
     m_hotkeys.start();
+    // The pipeline has been rebuilt from the keys by then.
+    m_state.whenKeysLoaded(this, [this] { m_recorder.beginRun(m_engine->pipeline); });
 }
 
 void DictationController::rebuild()
@@ -115,7 +117,7 @@ void DictationController::tick()
         const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(std::max(limit, Seconds::zero()));
         m_display.remark(localized("%1-minute limit reached, writing it out").arg(minutes.count()));
         finishRecording();
-    } else if (m_recorder.take()->run->recordedSeconds() > limit + heldKeyGrace) {
+    } else if (m_recorder.take()->sound->recordedSeconds() > limit + heldKeyGrace) {
         cutShort();
     }
 }
@@ -135,7 +137,16 @@ void DictationController::finishRecording()
     if (!m_recorder.take())
         return;
     m_tick.stop();
-    Take take = m_recorder.finish();
+    // Without the keys there would be no services to write it with, and the user would lose what they said.
+    m_state.whenKeysLoaded(this, [this, take = m_recorder.finish()] { complete(take); });
+}
+
+void DictationController::complete(Take take)
+{
+    if (!take.run) {
+        take.run = m_engine->pipeline.begin({}, m_state.clock);
+        take.sound->handTo(take.run);
+    }
     if (take.kind == TakeKind::command)
         m_commands.complete(std::move(take), m_engine->commandProcessor);
     else

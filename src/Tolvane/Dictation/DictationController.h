@@ -43,6 +43,8 @@ private:
 
     void beginRecording(TakeKind kind);
     void finishRecording();
+    /// Hands a finished take to its writer, once the keys are known.
+    void complete(Take take);
     /// Finishes a take that the shortcut still believes to be running.
     void cutShort();
     void cancelRecording();

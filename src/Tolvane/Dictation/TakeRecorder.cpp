@@ -38,7 +38,8 @@ bool TakeRecorder::begin(TakeKind kind, const DictationPipeline& pipeline)
     m_take = Take{.kind = kind, .targetApp = m_typist->frontApp(), .action = action};
     if (kind == TakeKind::command)
         readSelection();
-    m_take->run = pipeline.begin(runListeners(), m_state.clock);
+    if (m_state.keysLoaded())
+        beginRun(pipeline);
 
     if (const auto started = Result<void>::of([this] { startMicrophone(); }); started.error()) {
         const auto outcome = DiagnosticsCode::outcome(started.error());
@@ -51,10 +52,18 @@ bool TakeRecorder::begin(TakeKind kind, const DictationPipeline& pipeline)
     return true;
 }
 
+void TakeRecorder::beginRun(const DictationPipeline& pipeline)
+{
+    if (!m_take || m_take->run)
+        return;
+    m_take->run = pipeline.begin(runListeners(), m_state.clock);
+    m_take->sound->handTo(m_take->run);
+}
+
 Take TakeRecorder::finish()
 {
     const auto action = ActionTimer::shared().start(DiagnosticsAction::dictationFinish, DiagnosticsScreen::overlay,
-                                                    m_take->run->recordedSeconds());
+                                                    m_take->sound->recordedSeconds());
     Take take = stop();
     take.action = action;
     m_display.takeFinished();
@@ -87,8 +96,8 @@ DictationPipeline::Listeners TakeRecorder::runListeners()
 void TakeRecorder::startMicrophone()
 {
     // Straight from the microphone's thread into the run, so that a busy main thread delays no sound.
-    m_microphone->onChunk = [run = m_take->run, action = m_take->action](const QByteArray& chunk) {
-        run->append(chunk);
+    m_microphone->onChunk = [sound = m_take->sound, action = m_take->action](const QByteArray& chunk) {
+        sound->append(chunk);
         ActionTimer::shared().finish(action, DiagnosticsResult::ok);
     };
     m_microphone->onLevel = onMainThread(m_news.get(), [this](float level) { m_state.pushLevel(level); });
@@ -110,6 +119,8 @@ void TakeRecorder::discard()
     Take take = stop();
     if (take.kind == TakeKind::command)
         m_selectionRead.request_stop();
+    if (!take.run)
+        return;
     // Letting go of a run waits for its connection attempt to end.
     auto cancelRun = [run = std::move(take.run)](const std::stop_token&) mutable {
         std::exchange(run, nullptr)->cancel();

@@ -23,8 +23,11 @@ public:
     /// Null while nothing is being recorded.
     [[nodiscard]] const Take* take() const { return m_take ? &*m_take : nullptr; }
 
-    /// Only while nothing is being recorded. When it returns false, the user has been told why.
+    /// Only while nothing is being recorded. When it returns false, the user has been told why. Before the keys are
+    /// known the take has no run yet, and `beginRun` gives it one.
     [[nodiscard]] bool begin(TakeKind kind, const DictationPipeline& pipeline);
+    /// Gives the take being recorded the run that it still lacks, with all the sound recorded so far.
+    void beginRun(const DictationPipeline& pipeline);
     /// These two only while recording. The caller completes a finished take.
     [[nodiscard]] Take finish();
     void cancel();

@@ -99,7 +99,8 @@ public:
 
     /// Whether the keyring has been asked, and on a first run the account mode chosen.
     [[nodiscard]] bool keysLoaded() const { return m_keysLoaded; }
-    /// Runs `action` now, or as soon as that is so.
+    /// Runs `action` now, or as soon as that is so: after the `settingsChanged` that announces the keys, so that what
+    /// is rebuilt from them is ready by then.
     void whenKeysLoaded(QObject* receiver, std::function<void()> action);
     /// Asks the keyring again, which may have been locked, absent or changed from outside.
     void reloadKeys();

@@ -22,13 +22,20 @@ class DictationFixture : public testing::Test {
 protected:
     using Status = TolvaneStatus::Kind;
 
+    struct Keyring {
+        bool signedIn = true;
+        /// Left paused, so that the controller starts before the keys are known.
+        bool paused = false;
+    };
+
     static constexpr qint64 dictationKey = 61;
     static constexpr qint64 commandKey = 54;
     static constexpr qint64 letterA = 0;
 
-    DictationFixture()
+    DictationFixture() : DictationFixture(Keyring{}) {}
+    explicit DictationFixture(Keyring keyring) : session(keyring)
     {
-        EXPECT_TRUE(waitFor([&] { return state.keysLoaded(); }));
+        EXPECT_TRUE(keyring.paused || waitFor([&] { return state.keysLoaded(); }));
         QObject::connect(&state, &AppState::settingsChanged, &controller, &DictationController::rebuild);
         state.editSettings([](TolvaneSettings& settings) { settings.languageCodes = QStringList{"en"}; });
         services.setSpeech("see you tomorrow");
@@ -97,15 +104,19 @@ protected:
         return lines;
     }
 
-    struct SignedIn : PrivateDesktop {
-        SignedIn()
+    struct Session : PrivateDesktop {
+        explicit Session(Keyring keyring)
         {
             startKeyring();
-            EXPECT_TRUE(KeychainKeyStore("com.tolvane.mac").setSessionToken(AccountStandIn::sessionToken));
+            if (keyring.signedIn) {
+                EXPECT_TRUE(KeychainKeyStore("com.tolvane.mac").setSessionToken(AccountStandIn::sessionToken));
+            }
+            if (keyring.paused)
+                pauseKeyring();
         }
     };
 
-    SignedIn session;
+    Session session;
     StandIns services;
     RecordedDiagnostics diagnostics;
     TestClock clock;

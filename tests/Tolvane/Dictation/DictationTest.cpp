@@ -5,6 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class DictationTest : public DictationFixture {
 protected:
@@ -268,6 +269,67 @@ TEST_F(DictationTest, ReinsertingTypesLaterAndRecordsNothing)
     ASSERT_TRUE(waitFor([&] { return status() == Status::notice; }));
     EXPECT_THAT(state.status().message, HasText("Couldn't type it in directly."));
     EXPECT_EQ(diagnostics.problems().at(0).screen, DiagnosticsScreen::dashboard);
+    EXPECT_THAT(state.history->entries(), IsEmpty());
+}
+
+/// The keyring is slow to answer, as at login, and the shortcut is heard before the keys are known.
+class SlowKeyringTest : public DictationFixture {
+protected:
+    SlowKeyringTest() : SlowKeyringTest({.paused = true}) {}
+    explicit SlowKeyringTest(Keyring keyring) : DictationFixture(keyring) {}
+
+    void readKeys()
+    {
+        session.resumeKeyring();
+        ASSERT_TRUE(waitFor([&] { return state.keysLoaded(); }));
+    }
+
+    /// The bytes of sound that each batch pass was given.
+    [[nodiscard]] std::vector<qsizetype> transcribed() const
+    {
+        std::vector<qsizetype> sizes;
+        for (const Received& request : services.groq.requests("POST"))
+            sizes.push_back(request.wavSamples().value_or(QByteArray()).size());
+        return sizes;
+    }
+};
+
+class WithoutKeysTest : public SlowKeyringTest {
+protected:
+    WithoutKeysTest() : SlowKeyringTest({.signedIn = false, .paused = true}) {}
+};
+
+TEST_F(SlowKeyringTest, ATakeBegunBeforeTheKeysWaitsForThemAndKeepsAllItsSound)
+{
+    constexpr qsizetype bytesPerSecond = 32'000;
+
+    // One take ends before the keys are known, the next begins before them and ends after.
+    holdAndSpeak(dictationKey);
+    press(dictationKey);
+    speak();
+    EXPECT_EQ(status(), Status::listening);
+    EXPECT_THAT(services.live.takes(), IsEmpty());
+    readKeys();
+    speak();
+    release(dictationKey);
+    ASSERT_TRUE(waitFor([&] { return state.history->entries().size() == 2; }));
+
+    EXPECT_EQ(desktop.field->text(), "See you tomorrow.See you tomorrow.");
+    EXPECT_THAT(actions(),
+                ElementsAre("dictation_start ok", "dictation_start ok", "dictation_finish ok", "dictation_finish ok"));
+    EXPECT_THAT(transcribed(), UnorderedElementsAre(bytesPerSecond, 2 * bytesPerSecond));
+}
+
+TEST_F(WithoutKeysTest, ATakeSaysThatAKeyIsMissingOnlyOnceTheKeyringHasAnswered)
+{
+    // Without a key, the take would fail at once.
+    holdAndSpeak(dictationKey);
+    EXPECT_FALSE(waitFor([&] { return status() != Status::processing; }, 1s));
+    EXPECT_EQ(state.lastMessage(), std::nullopt);
+
+    readKeys();
+    awaitWriting();
+    EXPECT_THAT(state.status().message, HasText("No text came back: "));
     EXPECT_THAT(state.history->entries(), IsEmpty());
 }
 

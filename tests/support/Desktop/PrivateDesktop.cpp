@@ -4,6 +4,8 @@
 #include "support/Base/Sandbox.h"
 #include "support/Base/Testing.h"
 
+#include <csignal>
+
 namespace tolvane {
 namespace {
 
@@ -121,6 +123,16 @@ void PrivateDesktop::stopSound()
     stop("pulseaudio");
 }
 
+void PrivateDesktop::pauseKeyring()
+{
+    signal("gnome-keyring-daemon", SIGSTOP);
+}
+
+void PrivateDesktop::resumeKeyring()
+{
+    signal("gnome-keyring-daemon", SIGCONT);
+}
+
 std::unique_ptr<Program> PrivateDesktop::play(const QString& file, const QString& sink) const
 {
     return std::make_unique<Program>("paplay", QStringList{"--latency-msec=50", "--device=" + sink, file});
@@ -139,6 +151,13 @@ Program& PrivateDesktop::launch(const QString& program, const QStringList& argum
 void PrivateDesktop::stop(const QString& program)
 {
     std::erase_if(m_services, [&](const auto& service) { return service->program() == program; });
+}
+
+void PrivateDesktop::signal(const QString& program, int signal) const
+{
+    const auto service = std::ranges::find(m_services, program, [](const auto& each) { return each->program(); });
+    if (service == m_services.end() || ::kill(pid_t((*service)->processId()), signal) != 0)
+        throw Error("Could not signal " + program);
 }
 
 QString synthesizeSpeech(const QString& text, const QString& voice)

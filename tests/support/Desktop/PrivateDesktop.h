@@ -31,6 +31,11 @@ public:
     void stopKeyring();
     void stopSound();
 
+    /// The keyring answers nothing, as while it waits to be unlocked, until it is resumed. What it was asked
+    /// meanwhile is answered then.
+    void pauseKeyring();
+    void resumeKeyring();
+
     /// Plays a sound file into `sink`; `wait()` on the result to hear it out.
     [[nodiscard]] std::unique_ptr<Program> play(const QString& file, const QString& sink = voiceSink) const;
 
@@ -40,6 +45,7 @@ public:
 private:
     Program& launch(const QString& program, const QStringList& arguments = {});
     void stop(const QString& program);
+    void signal(const QString& program, int signal) const;
 
     std::vector<std::unique_ptr<Program>> m_services;
 };
