@@ -201,5 +201,22 @@ TEST(RealDictation, TheTrayMenuOffersTheLastDictationAndPausesDictation)
     EXPECT_EQ(app.quit(), 0);
 }
 
+TEST(RealDictation, ATakeSpokenBeforeTheKeyringAnswersIsWrittenOnceItDoes)
+{
+    Application app;
+    app.desktop.pauseKeyring();
+    app.start();
+    app.awaitLog("Hotkey event tap installed");
+    const Mousepad editor;
+
+    app.dictate(sentence);
+    EXPECT_THAT(app.log(), Not(HasText("is missing")));
+    app.desktop.resumeKeyring();
+    EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
+    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
+    EXPECT_EQ(Application::history().front().cleaned, sentence);
+    EXPECT_EQ(app.quit(), 0);
+}
+
 } // namespace
 } // namespace tolvane
