@@ -1,3 +1,4 @@
+#include "TolvanePlatform/Base/Clock.h"
 #include "support/Application/AccessibleProgram.h"
 #include "support/Application/Application.h"
 #include "support/Targets/Mousepad.h"
@@ -6,20 +7,55 @@
 namespace tolvane {
 namespace {
 
-TEST(RealDashboard, InsertAgainTypesTheDictationIntoTheApplicationThatWasInFront)
-{
-    AccessibleProgram::prepareEnvironment();
+/// The program, with a dictation that it typed into an editor, and its history showing in the dashboard.
+class DictationInHistory : public testing::Test {
+protected:
+    static void SetUpTestSuite() { AccessibleProgram::prepareEnvironment(); }
+
+    void SetUp() override
+    {
+        app.launch();
+        editor.emplace();
+        app.dictate(sentence);
+        ASSERT_TRUE(waitFor([&] { return editor->text() == sentence; })) << editor->text();
+        app.tray->choose("History");
+        dashboard.emplace(app.pid());
+        dashboard->awaitShowing("Insert again");
+    }
+
     const QString sentence = "We meet at the studio on Friday.";
     Application app;
-    app.launch();
-    const Mousepad editor;
-    app.dictate(sentence);
-    ASSERT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
+    std::optional<Mousepad> editor;
+    std::optional<AccessibleProgram> dashboard;
+};
 
-    app.tray->choose("History");
-    const AccessibleProgram dashboard(app.pid());
-    dashboard.click("Insert again");
-    EXPECT_TRUE(waitFor([&] { return editor.text() == sentence + sentence; })) << editor.text();
+using InsertAgain = DictationInHistory;
+
+TEST_F(InsertAgain, TypesTheDictationIntoTheApplicationThatWasInFront)
+{
+    dashboard->click("Insert again");
+    EXPECT_TRUE(waitFor([&] { return editor->text() == sentence + sentence; })) << editor->text();
+    EXPECT_EQ(app.quit(), 0);
+}
+
+TEST_F(InsertAgain, CopiesForAFrozenApplicationAndTheMenuOpensMeanwhile)
+{
+    // A frozen application holds each ping for one and a half seconds, and an idle program answers in milliseconds.
+    constexpr Seconds slowestAnswer = 1s;
+
+    editor->freeze();
+    dashboard->click("Insert again");
+
+    // The click may wait behind the first menu, so the menu is opened again and again until the text is there.
+    Seconds slowest{};
+    const bool copied = waitFor([&] {
+        const Seconds asked = Clock::system().uptime();
+        std::ignore = app.tray->menu();
+        slowest = std::max(slowest, Clock::system().uptime() - asked);
+        return UserClipboard::contents() == sentence;
+    });
+    EXPECT_TRUE(copied);
+    EXPECT_LT(slowest.count(), slowestAnswer.count()) << "seconds that the menu took to open";
     EXPECT_EQ(app.quit(), 0);
 }
 
