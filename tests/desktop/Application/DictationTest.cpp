@@ -210,6 +210,7 @@ TEST(RealDictation, ATakeSpokenBeforeTheKeyringAnswersIsWrittenOnceItDoes)
     const Mousepad editor;
 
     app.dictate(sentence);
+    app.savePicture("waiting for the keyring");
     EXPECT_THAT(app.log(), Not(HasText("is missing")));
     app.desktop.resumeKeyring();
     EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
