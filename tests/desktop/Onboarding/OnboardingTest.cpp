@@ -2,6 +2,7 @@
 #include "TolvanePlatform/Base/Files.h"
 #include "support/Application/AccessibleProgram.h"
 #include "support/Application/Application.h"
+#include "support/Base/Sandbox.h"
 #include "support/Base/SpecialFiles.h"
 #include "support/Targets/Mousepad.h"
 #include "support/Targets/UserClipboard.h"
@@ -157,18 +158,30 @@ TEST_F(FirstRun, ClosingTheWindowDuringTheTestStopsTheMicrophone)
     EXPECT_EQ(app.quit(), 0);
 }
 
-TEST_F(FirstRun, APipeAsTheSettingsFileOrTheUsersDefaultsIsKeptAsideAndTheSetupBegins)
+TEST_F(FirstRun, APipeAsTheSettingsFileOrAnyOfTheUsersDefaultsHoldsNothingUpAndTheSetupBegins)
 {
+    // Each place where the settings library looks for the user's defaults, a private /etc/xdg among them.
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    app.systemConfiguration = scratchPath("xdg");
+    const QStringList usersOwn{Files::join(user, "Tolvane/Tolvane.conf"), Files::join(user, "Tolvane.conf")};
+    const QStringList systems{Files::join(*app.systemConfiguration, "Tolvane/Tolvane.conf"),
+                              Files::join(*app.systemConfiguration, "Tolvane.conf")};
     makePipe(TolvaneSettings::fileURL());
-    const QString defaults =
-        Files::join(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), "Tolvane/Tolvane.conf");
-    Files::makeFolder(Files::parent(defaults));
-    makePipe(defaults);
+    for (const QString& path : usersOwn + systems) {
+        Files::makeFolder(Files::parent(path));
+        makePipe(path);
+    }
+
     app.launch();
     app.awaitWindow(title);
     EXPECT_EQ(app.quit(), 0);
     EXPECT_TRUE(isPipe(TolvaneSettings::fileURL() + ".unreadable"));
-    EXPECT_TRUE(isPipe(defaults + ".unreadable"));
+    for (const QString& path : usersOwn)
+        EXPECT_TRUE(isPipe(path + ".unreadable")) << path;
+    // Not ours to move.
+    for (const QString& path : systems)
+        EXPECT_TRUE(isPipe(path)) << path;
+    EXPECT_THAT(app.log(), HasText("Read the user's defaults without fallbacks"));
     EXPECT_TRUE(TolvaneSettings::load().accountModeChosen);
 }
 

@@ -68,7 +68,15 @@ void Application::start(const QStringList& arguments)
     m_program.reset();
     m_log.clear();
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
-    m_program = std::make_unique<Program>(programPath("tolvane"), arguments);
+    if (!systemConfiguration) {
+        m_program = std::make_unique<Program>(programPath("tolvane"), arguments);
+        return;
+    }
+    // The shell execs the program, which so keeps the process that the test sees.
+    const QString mountAndRun = R"(mount --bind -- "$1" /etc/xdg && shift && exec "$@")";
+    const QStringList shell{"sh", "-c", mountAndRun, "sh", *systemConfiguration, programPath("tolvane")};
+    const QStringList privateMounts{"--mount", "--propagation", "private", "--"};
+    m_program = std::make_unique<Program>("unshare", privateMounts + shell + arguments);
 }
 
 QString Application::preview(const QStringList& switches)

@@ -38,6 +38,10 @@ public:
     std::optional<UserKeys> keys;
     /// Saved by the first launch, so change them before it.
     TolvaneSettings settings;
+    /// A folder that the program sees as /etc/xdg, in a mount namespace of its own, so that a test can fill the
+    /// system's configuration without touching the machine's. Mounting needs root, as CI has; without it the program
+    /// does not start.
+    std::optional<QString> systemConfiguration;
 
     /// Returns once the program has read the keyring, and so is ready to dictate.
     void launch(const QStringList& arguments = {});
