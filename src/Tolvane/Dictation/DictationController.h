@@ -21,8 +21,8 @@ public:
                         std::unique_ptr<CaptureSource> microphone = std::make_unique<AudioCapture>());
 
     void start();
-    /// Call it for each `AppState::settingsChanged`. A running take keeps the services it began with, and is
-    /// finished if dictation has been paused.
+    /// Call it for each `AppState::settingsChanged`. A running take keeps the services it began with, or, begun
+    /// before the keys were known, gets those built from them; it is finished if dictation has been paused.
     void rebuild();
 
     /// Types an earlier text again, once the application behind our menu or window has the focus back.

@@ -7,10 +7,13 @@ namespace tolvane {
 void TakeSound::append(QByteArrayView pcm)
 {
     const std::scoped_lock lock(m_mutex);
-    if (m_run)
+    if (m_run) {
         m_run->append(pcm);
-    else
-        m_kept.append(pcm);
+        return;
+    }
+    if (m_kept.capacity() == 0)
+        m_kept = PCM::takeBuffer();
+    m_kept.append(pcm);
 }
 
 void TakeSound::handTo(std::shared_ptr<DictationRun> run)

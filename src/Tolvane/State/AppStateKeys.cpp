@@ -46,13 +46,15 @@ void deleteAccountAndCredentials(const QUrl& service, const KeychainKeyStore& ke
 
 void AppState::whenKeysLoaded(QObject* receiver, std::function<void()> action)
 {
-    if (m_keysLoaded)
+    if (m_keysLoaded) {
         action();
-    else
-        connect(this, &AppState::keysChanged, receiver, [this, action = std::move(action), ran = false]() mutable {
-            if (m_keysLoaded && !std::exchange(ran, true))
-                action();
-        });
+        return;
+    }
+    // Let go of once it has run, with all that it holds: a take that waits for the keys holds its run.
+    connect(this, &AppState::keysChanged, receiver, [this, action = std::move(action)]() mutable {
+        if (m_keysLoaded && action)
+            std::exchange(action, nullptr)();
+    });
 }
 
 void AppState::reloadKeys()

@@ -43,7 +43,12 @@ protected:
     }
 
     /// Work that still runs uses the clock.
-    ~DictationFixture() override { EXPECT_TRUE(stopBackgroundWork(30s)); }
+    ~DictationFixture() override
+    {
+        // A test that failed early may have left it paused, and a read of the keys waiting.
+        session.resumeKeyring();
+        EXPECT_TRUE(stopBackgroundWork(30s));
+    }
 
     void press(qint64 key)
     {

@@ -310,6 +310,8 @@ TEST_F(SlowKeyringTest, ATakeBegunBeforeTheKeysWaitsForThemAndKeepsAllItsSound)
     EXPECT_EQ(status(), Status::listening);
     EXPECT_THAT(services.live.takes(), IsEmpty());
     readKeys();
+    // The live text begins with what was said before.
+    EXPECT_TRUE(waitFor([&] { return !state.partialText().isEmpty(); }));
     speak();
     release(dictationKey);
     ASSERT_TRUE(waitFor([&] { return state.history->entries().size() == 2; }));
