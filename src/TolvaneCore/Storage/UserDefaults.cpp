@@ -5,6 +5,7 @@
 #include "TolvanePlatform/Base/Error.h"
 #include "TolvanePlatform/Base/Files.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <vector>
@@ -16,31 +17,43 @@ constexpr auto organization = "Tolvane";
 constexpr auto application = "Tolvane";
 const QString applicationFile = "Tolvane/Tolvane.conf";
 const QString organizationFile = "Tolvane.conf";
+/// Beside the user's own file, made and removed by the settings library around each write.
+const QString lockFile = applicationFile + ".lock";
 
 /// A file that the settings library opens for the user's defaults.
 struct Place {
+    enum class Kind {
+        /// The user's own file, or its lock: kept aside when it is no file, and if it cannot be, the defaults live
+        /// in memory alone.
+        written,
+        /// Kept aside when it is no file, and if it cannot be, only the user's own file is read.
+        usersOwn,
+        /// Not ours to move: when it is no file, only the user's own file is read.
+        system,
+    };
+
     QString path;
     /// For the log, which names no folder of the user's.
     QString name;
-    /// The user's own may be moved aside; a system folder's is not ours to move.
-    bool usersOwn;
+    Kind kind;
 };
 
-/// Where the settings library reads, in its order: the user's folder, then each of XDG_CONFIG_DIRS (else /etc/xdg),
+/// Where the settings library looks, in its order: the user's folder, then each of XDG_CONFIG_DIRS (else /etc/xdg),
 /// with the application's file before the organisation's. The first is the one it writes.
 std::vector<Place> places()
 {
+    using enum Place::Kind;
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     const QString user = folders.takeFirst();
     std::vector<Place> found{
-        {Files::join(user, applicationFile), applicationFile, true},
-        {Files::join(user, organizationFile), organizationFile, true},
+        {Files::join(user, applicationFile), applicationFile, written},
+        {Files::join(user, lockFile), lockFile, written},
+        {Files::join(user, organizationFile), organizationFile, usersOwn},
     };
     for (const QString& file : {applicationFile, organizationFile}) {
-        for (const QString& folder : std::as_const(folders)) {
-            const QString path = Files::join(folder, file);
-            found.push_back({path, path, false});
-        }
+        for (qsizetype index = 0; index < folders.size(); ++index)
+            found.push_back({Files::join(folders[index], file),
+                             QString("%1 of system folder %2").arg(file).arg(index + 1), system});
     }
     return found;
 }
@@ -54,6 +67,11 @@ bool isSafe(const Place& place)
         Files::checkReadable(place.path);
         return true;
     } catch (const SystemError& error) {
+        // A folder, a link to nothing or a file we may not look at only fails to open, and then takes nothing from
+        // what the other files hold.
+        const QFileInfo found(place.path);
+        if (place.kind == Place::Kind::system && (found.isDir() || !found.exists()))
+            return true;
         Log::app.error("Skipped %1: %2", place.name, error.description());
         return false;
     }
@@ -80,9 +98,9 @@ QSettings userDefaults()
     const std::vector<Place> found = places();
     bool fallbacks = true;
     for (const Place& place : found) {
-        if (isSafe(place) || (place.usersOwn && keptAside(place.path)))
+        if (isSafe(place) || (place.kind != Place::Kind::system && keptAside(place.path)))
             continue;
-        if (&place == &found.front())
+        if (place.kind == Place::Kind::written)
             return QSettings(QString(), QSettings::IniFormat);
         fallbacks = false;
     }

@@ -67,7 +67,7 @@ protected:
 };
 
 /// Runs `read` on a thread of its own, and tells whether it ended within a limit that only a failing test reaches.
-/// A read held up by a pipe at `path` is then let go by writers that come and go, so that the test can end.
+/// An open held up by a pipe at `path` is then let go by openers that come and go, so that the test can end.
 bool endsPromptly(const std::function<void()>& read, const QString& path)
 {
     constexpr Seconds limit = 10s;
@@ -75,9 +75,10 @@ bool endsPromptly(const std::function<void()>& read, const QString& path)
     if (reading.wait_for(limit) == std::future_status::ready)
         return true;
     while (reading.wait_for(10ms) != std::future_status::ready) {
-        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer >= 0)
-            ::close(writer);
+        // Both reader and writer, which releases whichever waits for the other.
+        const int opener = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (opener >= 0)
+            ::close(opener);
     }
     return false;
 }
@@ -141,6 +142,56 @@ TEST_F(UserDefaults, NoFileInAnyPlaceHoldsThemUpAndTheGoodOnesAreStillRead)
                 EXPECT_EQ(values[index], read ? QString::number(index) : QString()) << places[index].name;
             }
             EXPECT_THAT(QString::fromUtf8(Files::read(places.front().path)), HasText("written=true"));
+            removeAll();
+        }
+    }
+}
+
+TEST_F(UserDefaults, ALockThatIsNoFileIsKeptAsideBeforeTheFirstWrite)
+{
+    const QString lock = places.front().path + ".lock";
+    for (const auto& [kind, makeSpecial] : specialFiles()) {
+        SCOPED_TRACE(kind);
+        Files::makeFolder(Files::parent(lock));
+        makeSpecial(lock);
+        ASSERT_TRUE(endsPromptly(
+            [] {
+                QSettings defaults = userDefaults();
+                defaults.setValue("written", true);
+                defaults.sync();
+            },
+            lock));
+        EXPECT_TRUE(Files::exists(lock + ".unreadable"));
+        EXPECT_THAT(QString::fromUtf8(Files::read(places.front().path)), HasText("written=true"));
+        Files::remove(lock + ".unreadable");
+    }
+}
+
+TEST_F(UserDefaults, AFolderOrALinkToNothingInASystemFolderHidesNoOtherFile)
+{
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> harmless{
+        {"folder", [](const QString& path) { Files::makeFolder(path); }},
+        {"link to nothing", [](const QString& path) { QFile::link(scratchPath("nothing"), path); }},
+    };
+    for (const auto& [kind, make] : harmless) {
+        for (size_t odd = 0; odd < places.size(); ++odd) {
+            if (places[odd].usersOwn)
+                continue;
+            SCOPED_TRACE(std::string(places[odd].name) + " as " + kind);
+            for (size_t index = 0; index < places.size(); ++index) {
+                if (index != odd)
+                    fill(index);
+            }
+            Files::makeFolder(Files::parent(places[odd].path));
+            make(places[odd].path);
+
+            const LogCapture log;
+            const QSettings defaults = userDefaults();
+            for (size_t index = 0; index < places.size(); ++index)
+                EXPECT_EQ(found(defaults, index), index == odd ? QString() : QString::number(index))
+                    << places[index].name;
+            EXPECT_THAT(log.lines(), testing::Not(testing::Contains(HasText("without fallbacks"))));
+            EXPECT_FALSE(Files::isAbsent(places[odd].path));
             removeAll();
         }
     }

@@ -163,7 +163,8 @@ TEST_F(FirstRun, APipeAsTheSettingsFileOrAnyOfTheUsersDefaultsHoldsNothingUpAndT
     // Each place where the settings library looks for the user's defaults, a private /etc/xdg among them.
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     app.systemConfiguration = scratchPath("xdg");
-    const QStringList usersOwn{Files::join(user, "Tolvane/Tolvane.conf"), Files::join(user, "Tolvane.conf")};
+    const QStringList usersOwn{Files::join(user, "Tolvane/Tolvane.conf"),
+                               Files::join(user, "Tolvane/Tolvane.conf.lock"), Files::join(user, "Tolvane.conf")};
     const QStringList systems{Files::join(*app.systemConfiguration, "Tolvane/Tolvane.conf"),
                               Files::join(*app.systemConfiguration, "Tolvane.conf")};
     makePipe(TolvaneSettings::fileURL());
