@@ -5,7 +5,6 @@
 #include "TolvanePlatform/Base/Error.h"
 #include "TolvanePlatform/Base/Files.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <vector>
@@ -67,10 +66,8 @@ bool isSafe(const Place& place)
         Files::checkReadable(place.path);
         return true;
     } catch (const SystemError& error) {
-        // A folder, a link to nothing or a file we may not look at only fails to open, and then takes nothing from
-        // what the other files hold.
-        const QFileInfo found(place.path);
-        if (place.kind == Place::Kind::system && (found.isDir() || !found.exists()))
+        // What only fails to open takes nothing from what the other files hold.
+        if (place.kind == Place::Kind::system && Files::failsToOpen(place.path))
             return true;
         Log::app.error("Skipped %1: %2", place.name, error.description());
         return false;

@@ -134,6 +134,12 @@ void checkReadable(const QString& path, qint64 limit)
     checkReadable(status, limit);
 }
 
+bool failsToOpen(const QString& path)
+{
+    struct stat status {};
+    return ::stat(native(path).c_str(), &status) != 0 || S_ISDIR(status.st_mode);
+}
+
 void write(const QString& path, QByteArrayView bytes)
 {
     AtomicFile file(path);

@@ -27,6 +27,9 @@ constexpr qint64 largestStoredFile = 64 << 20;
 /// Throws what `read` would throw for what stands at `path`, without opening it, for readers that open the file
 /// themselves.
 void checkReadable(const QString& path, qint64 limit = largestStoredFile);
+/// Whether a reader that opens `path` itself would merely fail to: at a folder, a link to nothing, or a path that
+/// this user may not look into. Such a refusal of `checkReadable` holds up no one.
+[[nodiscard]] bool failsToOpen(const QString& path);
 
 /// Durable and all at once: a reader, or the next start after a crash, sees the old contents or the new.
 void write(const QString& path, QByteArrayView bytes);
