@@ -33,8 +33,6 @@ void DictationController::start()
 {
     rebuild();
     m_hotkeys.start();
-    // The pipeline has been rebuilt from the keys by then.
-    m_state.whenKeysLoaded(this, [this] { m_recorder.beginRun(m_engine->pipeline); });
 }
 
 void DictationController::rebuild()
@@ -126,10 +124,18 @@ void DictationController::beginRecording(TakeKind kind)
 {
     if (m_recorder.take())
         return;
-    if (m_recorder.begin(kind, m_engine->pipeline))
-        m_tick.startRepeating(tickInterval, [this] { tick(); });
-    else
+    if (!m_recorder.begin(kind, m_engine->pipeline)) {
         m_dictationMachine.reset();
+        return;
+    }
+    m_tick.startRepeating(tickInterval, [this] { tick(); });
+    if (!m_recorder.take()->run) {
+        // The pipeline has been rebuilt from the keys by then. Without them the take only waits to be told so.
+        m_state.whenKeysRead(this, [this] {
+            if (!m_state.keyringUnanswered())
+                m_recorder.beginRun(m_engine->pipeline);
+        });
+    }
 }
 
 void DictationController::finishRecording()
@@ -138,11 +144,17 @@ void DictationController::finishRecording()
         return;
     m_tick.stop();
     // Without the keys there would be no services to write it with, and the user would lose what they said.
-    m_state.whenKeysLoaded(this, [this, take = m_recorder.finish()] { complete(take); });
+    m_state.whenKeysRead(this, [this, take = m_recorder.finish()] { complete(take); });
 }
 
 void DictationController::complete(Take take)
 {
+    if (const auto& unanswered = m_state.keyringUnanswered()) {
+        // No service could take it, and each would only say that its key is missing.
+        ActionTimer::shared().finish(take.action, DiagnosticsResult::failed);
+        m_display.takeCompleted(StatusMessage::keyringUnanswered(*unanswered));
+        return;
+    }
     if (!take.run) {
         take.run = m_engine->pipeline.begin({}, m_state.clock);
         take.sound->handTo(take.run);

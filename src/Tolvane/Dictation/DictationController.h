@@ -43,7 +43,7 @@ private:
 
     void beginRecording(TakeKind kind);
     void finishRecording();
-    /// Hands a finished take to its writer, once the keys are known.
+    /// Hands a finished take to its writer once the keyring has been read, or says why it can't.
     void complete(Take take);
     /// Finishes a take that the shortcut still believes to be running.
     void cutShort();

@@ -33,6 +33,15 @@ StatusMessage StatusMessage::refused(const AccountError& refusal)
     return {TolvaneStatus::error("ACCOUNT", refusal.description()), 15s};
 }
 
+StatusMessage StatusMessage::keyringUnanswered(const Keyring::KeyringError& unanswered)
+{
+    return failure("KEYRING", unanswered.kind() == Keyring::KeyringError::Kind::refused
+                                  ? localized("The keyring is still locked, so no key could be read. Unlock it and "
+                                              "try again.")
+                                  : localized("The keyring didn't answer, so no key could be read. Try again once "
+                                              "it runs."));
+}
+
 StatusMessage StatusMessage::noSelection()
 {
     return failure("SELECT", localized("Command Mode: select the text to change first."));

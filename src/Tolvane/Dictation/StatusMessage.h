@@ -4,6 +4,7 @@
 #include "TolvaneCore/Insertion/InsertionResult.h"
 #include "TolvaneCore/Services/AccountError.h"
 #include "TolvanePlatform/Base/Time.h"
+#include "TolvanePlatform/Secrets/Keyring.h"
 
 namespace tolvane {
 
@@ -19,6 +20,8 @@ struct StatusMessage {
     /// `notes` are those of the take's outcome.
     [[nodiscard]] static StatusMessage noText(const QStringList& notes);
     [[nodiscard]] static StatusMessage refused(const AccountError& refusal);
+    /// No key is known, since the keyring gave no answer.
+    [[nodiscard]] static StatusMessage keyringUnanswered(const Keyring::KeyringError& unanswered);
     [[nodiscard]] static StatusMessage noSelection();
     [[nodiscard]] static StatusMessage commandFailed(const std::exception_ptr& error);
     /// Nothing when the text was typed.

@@ -38,7 +38,8 @@ bool TakeRecorder::begin(TakeKind kind, const DictationPipeline& pipeline)
     m_take = Take{.kind = kind, .targetApp = m_typist->frontApp(), .action = action};
     if (kind == TakeKind::command)
         readSelection();
-    if (m_state.keysLoaded())
+    m_state.needKeys();
+    if (!m_state.readingKeys())
         beginRun(pipeline);
 
     if (const auto started = Result<void>::of([this] { startMicrophone(); }); started.error()) {

@@ -23,8 +23,9 @@ public:
     /// Null while nothing is being recorded.
     [[nodiscard]] const Take* take() const { return m_take ? &*m_take : nullptr; }
 
-    /// Only while nothing is being recorded. When it returns false, the user has been told why. Before the keys are
-    /// known the take has no run yet, and `beginRun` gives it one.
+    /// Only while nothing is being recorded. When it returns false, the user has been told why. While the keyring
+    /// is being read the take has no run yet, and `beginRun` gives it one; a keyring that gave no answer before is
+    /// read again.
     [[nodiscard]] bool begin(TakeKind kind, const DictationPipeline& pipeline);
     /// Gives the take being recorded the run that it still lacks, with all the sound recorded so far.
     void beginRun(const DictationPipeline& pipeline);

@@ -69,6 +69,8 @@ void MeetingRecorder::start(DiagnosticsScreen screen)
         return;
     }
     forgetFinished();
+    // It records at once all the same: what needs the keys waits for them in the final transcript.
+    m_state.needKeys();
     m_startAction = ActionTimer::shared().start(DiagnosticsAction::meetingStart, screen);
     m_language.startMeeting(m_state.settings().languageCodes);
 

@@ -22,6 +22,9 @@ public:
 
     explicit OnboardingView(OnboardingFlow& flow);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     [[nodiscard]] QLayout* makeFooter();
     void refresh();

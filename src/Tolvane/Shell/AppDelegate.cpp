@@ -75,7 +75,7 @@ void AppDelegate::launch()
     if (m_state.settings().paused)
         m_state.setStatus(TolvaneStatus::paused());
 
-    m_state.whenKeysLoaded(this, [this] { checkSetup(); });
+    m_state.whenKeysRead(this, [this] { checkSetup(); });
     openRequestedSettings(QCoreApplication::arguments());
     Log::app.info("Tolvane started");
     recordLaunchTime();
@@ -155,8 +155,12 @@ void AppDelegate::applySettings()
 
 void AppDelegate::checkSetup()
 {
-    Log::app.info(m_state.needsAccountSetup() ? "Credentials: missing" : "Credentials: found");
-    if (!m_state.settings().onboardingCompleted || m_state.needsAccountSetup()) {
+    // A keyring that gave no answer says nothing of what is set up, and whatever needs the keys next reads it again.
+    const bool keysKnown = !m_state.keyringUnanswered();
+    Log::app.info(!keysKnown                    ? "Credentials: unknown"
+                  : m_state.needsAccountSetup() ? "Credentials: missing"
+                                                : "Credentials: found");
+    if (!m_state.settings().onboardingCompleted || (keysKnown && m_state.needsAccountSetup())) {
         showOnboarding();
         return;
     }

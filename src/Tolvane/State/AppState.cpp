@@ -17,7 +17,7 @@ std::shared_ptr<const KeychainKeyStore> openKeychain()
 {
     auto keychain =
         std::make_shared<KeychainKeyStore>(PreviewData::requested() ? "com.tolvane.preview" : "com.tolvane.mac");
-    keychain->assumeEmpty();
+    keychain->answerFromMemory();
     return keychain;
 }
 
@@ -43,7 +43,7 @@ AppState::AppState(Clock& clock)
     watchWrites(*activity, 1);
     watchWrites(*usage, 2);
     seedStatistics();
-    loadKeys();
+    readKeys();
     m_finalTranscripts = std::make_unique<FinalTranscripts>(*this);
 }
 

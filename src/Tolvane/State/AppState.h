@@ -35,7 +35,8 @@ public:
     ~AppState() override;
 
     Clock& clock;
-    /// Reading a key never blocks; until `keysLoaded` there seem to be none. Write through `changeKeys`.
+    /// Reading a key never blocks; until a read of the keyring answers there seem to be none. Write through
+    /// `changeKeys`.
     const std::shared_ptr<const KeychainKeyStore> keychain;
     const std::shared_ptr<HistoryStore> history;
     const std::shared_ptr<ActivityStore> activity;
@@ -97,13 +98,16 @@ public:
     [[nodiscard]] const std::shared_ptr<FinalTranscriptionQueue>& finalTranscripts() const;
     void runFinalTranscripts(bool timed);
 
-    /// Whether the keyring has been asked, and on a first run the account mode chosen.
-    [[nodiscard]] bool keysLoaded() const { return m_keysLoaded; }
-    /// Runs `action` now, or as soon as that is so: after the `settingsChanged` that announces the keys, so that what
-    /// is rebuilt from them is ready by then.
-    void whenKeysLoaded(QObject* receiver, std::function<void()> action);
-    /// Asks the keyring again, which may have been locked, absent or changed from outside.
-    void reloadKeys();
+    /// Whether the keyring is being read. Once a read has answered, it is not read again, and on a first run the
+    /// account mode has been chosen by then.
+    [[nodiscard]] bool readingKeys() const { return m_readingKeys; }
+    /// Why the latest read got no answer; nothing once a read has answered. Meanwhile there seem to be no keys.
+    [[nodiscard]] const std::optional<Keyring::KeyringError>& keyringUnanswered() const { return m_keyringUnanswered; }
+    /// Runs `action` now, or once the read under way has ended, whatever its answer: after the `settingsChanged`
+    /// that announces the keys, so that what is rebuilt from them is ready by then.
+    void whenKeysRead(QObject* receiver, std::function<void()> action);
+    /// For whatever is about to use the keys: after a read that got no answer, reads them again in the background.
+    void needKeys();
 
     [[nodiscard]] bool needsAccountSetup() const;
     [[nodiscard]] std::vector<APIKeyName> missingRequiredKeys() const;
@@ -152,7 +156,8 @@ private:
     void seedStatistics();
     template <class Store>
     void watchWrites(Store& store, std::size_t index);
-    void loadKeys();
+    void readKeys();
+    void keysRead(std::optional<Keyring::KeyringError> unanswered);
     void chooseAccountMode();
     void announceKeys();
 
@@ -174,7 +179,8 @@ private:
     int m_notesVersion = 0;
     int m_historyVersion = 0;
     std::optional<SettingsSection> m_settingsSection;
-    bool m_keysLoaded = false;
+    bool m_readingKeys = false;
+    std::optional<Keyring::KeyringError> m_keyringUnanswered;
 
     std::unique_ptr<FinalTranscripts> m_finalTranscripts;
     std::unique_ptr<AccountUsageModel> m_accountUsage;

@@ -5,6 +5,7 @@
 #include "TolvaneCore/Dictation/TolvaneFactory.h"
 #include "TolvaneCore/Services/AccountClient.h"
 #include "TolvaneCore/Services/ServiceAddresses.h"
+#include "TolvaneCore/Storage/Log.h"
 #include "TolvanePlatform/Base/Background.h"
 #include "TolvanePlatform/Base/Localized.h"
 
@@ -16,14 +17,6 @@ constexpr auto formerKeychainService = "com.zarn.mac";
 bool hasCredential(const APIKeyStore& keys)
 {
     return keys.sessionToken() || keys.inviteCode();
-}
-
-QStringList secretsOf(const APIKeyStore& keys)
-{
-    QStringList secrets{keys.sessionToken().value_or(""), keys.inviteCode().value_or("")};
-    for (const APIKeyName name : allCases<APIKeyName>())
-        secrets.append(keys.key(name).value_or(""));
-    return secrets;
 }
 
 void deleteAccountAndCredentials(const QUrl& service, const KeychainKeyStore& keys, const std::stop_token& stop)
@@ -44,27 +37,23 @@ void deleteAccountAndCredentials(const QUrl& service, const KeychainKeyStore& ke
 
 } // namespace
 
-void AppState::whenKeysLoaded(QObject* receiver, std::function<void()> action)
+void AppState::whenKeysRead(QObject* receiver, std::function<void()> action)
 {
-    if (m_keysLoaded) {
+    if (!m_readingKeys) {
         action();
         return;
     }
     // Let go of once it has run, with all that it holds: a take that waits for the keys holds its run.
     connect(this, &AppState::keysChanged, receiver, [this, action = std::move(action)]() mutable {
-        if (m_keysLoaded && action)
+        if (!m_readingKeys && action)
             std::exchange(action, nullptr)();
     });
 }
 
-void AppState::reloadKeys()
+void AppState::needKeys()
 {
-    runInBackground(
-        this, [keys = keychain](const std::stop_token&) { keys->refresh(); },
-        [this, before = secretsOf(*keychain)](const Result<void>&) {
-            if (secretsOf(*keychain) != before)
-                announceKeys();
-        });
+    if (m_keyringUnanswered && !m_readingKeys)
+        readKeys();
 }
 
 bool AppState::needsAccountSetup() const
@@ -130,18 +119,36 @@ QUrl AppState::accountBaseURL() const
     return account ? account->baseURL : ProxyAccount::defaultBaseURL();
 }
 
-void AppState::loadKeys()
+void AppState::readKeys()
 {
-    const auto load = [keys = keychain, migrates = !PreviewData::requested()](const std::stop_token&) {
-        if (keys->refresh() && migrates)
+    m_readingKeys = true;
+    // Reads stop once one has answered, so the legacy keys are moved at most once in a run.
+    const auto read = [keys = keychain, migrates = !PreviewData::requested()](const std::stop_token&) {
+        auto unanswered = keys->refresh();
+        if (!unanswered && migrates)
             keys->migrateLegacy(formerKeychainService);
+        return unanswered;
     };
-    runInBackground(this, load, [this](const Result<void>&) {
-        if (!m_settings.accountModeChosen)
-            chooseAccountMode();
-        m_keysLoaded = true;
-        announceKeys();
+    runInBackground(this, read, [this](Result<std::optional<Keyring::KeyringError>> result) {
+        using Kind = Keyring::KeyringError::Kind;
+        keysRead(result.error() ? Keyring::KeyringError(Kind::unanswered, describe(result.error())) : result.take());
     });
+}
+
+void AppState::keysRead(std::optional<Keyring::KeyringError> unanswered)
+{
+    m_readingKeys = false;
+    m_keyringUnanswered = std::move(unanswered);
+    if (m_keyringUnanswered) {
+        Log::app.error("The keyring gave no answer, so the keys are unknown: %1", m_keyringUnanswered->description());
+        announceKeys();
+        return;
+    }
+    if (!m_settings.accountModeChosen)
+        chooseAccountMode();
+    announceKeys();
+    // Those that waited for a key.
+    runFinalTranscripts(false);
 }
 
 void AppState::chooseAccountMode()

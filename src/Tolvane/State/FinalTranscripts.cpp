@@ -36,14 +36,14 @@ FinalTranscripts::FinalTranscripts(AppState& state)
             if (!valueOrLog(std::move(discarded)).value_or(std::vector<QUuid>()).empty())
                 m_state.bumpNotesVersion();
         });
-    state.whenKeysLoaded(this, [this] { run(false); });
     m_retryCheck.startRepeating(retryCheckInterval, [this] { runIfRetryIsDue(); });
 }
 
 void FinalTranscripts::run(bool timed)
 {
-    // Any earlier, every job would fail for want of a key. The run that follows the keyring's answer takes them all.
-    if (!m_state.keysLoaded())
+    // Any earlier, every job would wait for want of a key, and its note would say so. The run that follows the
+    // keyring's answer takes them all.
+    if (m_state.readingKeys() || m_state.keyringUnanswered())
         return;
     runInBackground(
         this, [queue = m_queue, timed](const std::stop_token& stop) { return !queue->runPending(timed, stop).empty(); },

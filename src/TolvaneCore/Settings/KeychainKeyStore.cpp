@@ -3,9 +3,8 @@
 #include "TolvaneCore/Storage/Log.h"
 #include "TolvaneCore/Text/Unicode.h"
 #include "TolvaneCore/Text/Whitespace.h"
-#include "TolvanePlatform/Secrets/Keyring.h"
 
-#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -22,7 +21,8 @@ QStringList allAccounts()
 
 } // namespace
 
-/// The last known secret of each account; empty for one that has none.
+/// The last known secret of each account; empty for one that has none, and missing for one that the keyring has not
+/// answered for.
 class KeychainKeyStore::Cache {
 public:
     /// Held across a keyring call and the update that follows it, so that a slow read cannot undo a write.
@@ -41,16 +41,14 @@ public:
         m_secrets[account] = secret;
     }
 
-    void keepOrAssumeAbsent(const QString& account)
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_secrets.try_emplace(account);
-    }
+    [[nodiscard]] bool readsOnMiss() const { return m_readsOnMiss; }
+    void stopReadingOnMiss() { m_readsOnMiss = false; }
 
 private:
     std::mutex m_turn;
     mutable std::mutex m_mutex;
     std::map<QString, QString> m_secrets;
+    std::atomic<bool> m_readsOnMiss = true;
 };
 
 KeychainKeyStore::KeychainKeyStore(QString service) : m_service(std::move(service)), m_cache(std::make_shared<Cache>())
@@ -58,8 +56,8 @@ KeychainKeyStore::KeychainKeyStore(QString service) : m_service(std::move(servic
 
 std::optional<QString> KeychainKeyStore::value(const QString& account) const
 {
-    if (!m_cache->find(account))
-        fetch(account);
+    if (!m_cache->find(account) && m_cache->readsOnMiss())
+        std::ignore = fetch(account);
     const QString secret = m_cache->find(account).value_or(QString());
     return secret.isEmpty() ? std::nullopt : std::optional(secret);
 }
@@ -110,18 +108,19 @@ bool KeychainKeyStore::setSessionToken(const std::optional<QString>& token) cons
     return set(token, sessionTokenAccount);
 }
 
-void KeychainKeyStore::assumeEmpty() const
+void KeychainKeyStore::answerFromMemory() const
 {
-    for (const QString& account : allAccounts())
-        m_cache->keepOrAssumeAbsent(account);
+    m_cache->stopReadingOnMiss();
 }
 
-bool KeychainKeyStore::refresh() const
+std::optional<Keyring::KeyringError> KeychainKeyStore::refresh() const
 {
-    // After one refusal the rest are not asked for: each would be another prompt or time-out.
-    const bool answered = std::ranges::all_of(allAccounts(), [this](const QString& account) { return fetch(account); });
-    assumeEmpty();
-    return answered;
+    for (const QString& account : allAccounts()) {
+        // The rest are not asked for: each would be another prompt or time-out.
+        if (auto unanswered = fetch(account))
+            return unanswered;
+    }
+    return std::nullopt;
 }
 
 void KeychainKeyStore::migrateLegacy(const QString& legacyService) const
@@ -136,16 +135,15 @@ void KeychainKeyStore::migrateLegacy(const QString& legacyService) const
     }
 }
 
-bool KeychainKeyStore::fetch(const QString& account) const
+std::optional<Keyring::KeyringError> KeychainKeyStore::fetch(const QString& account) const
 {
     const auto turn = m_cache->takeTurn();
     try {
         const QByteArray bytes = Keyring::read({m_service, account}).value_or(QByteArray());
         m_cache->store(account, Text::fromUtf8(bytes).value_or(QString()));
-        return true;
-    } catch (const Keyring::KeyringError&) {
-        m_cache->keepOrAssumeAbsent(account);
-        return false;
+        return std::nullopt;
+    } catch (const Keyring::KeyringError& error) {
+        return error;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TolvaneCore/Settings/APIKeyStore.h"
+#include "TolvanePlatform/Secrets/Keyring.h"
 
 #include <memory>
 
@@ -8,8 +9,8 @@ namespace tolvane {
 
 /// Secrets in the desktop's keyring, and nowhere else. Any thread may use it, and copies share what they know.
 ///
-/// The keyring can block or prompt, so answers are remembered. Writing, `refresh` and the first read of an account
-/// go to the keyring and belong in the background; after a `refresh`, no read blocks.
+/// The keyring can block or prompt, so its answers are remembered; a read that got none is not, and the next read
+/// asks again. Writing, `refresh` and the first read of an account go to the keyring and belong in the background.
 class KeychainKeyStore final : public APIKeyStore {
 public:
     explicit KeychainKeyStore(QString service);
@@ -35,11 +36,13 @@ public:
     /// Stores every service key that `source` holds, such as those of a ".env" file.
     [[nodiscard]] Imported importKeys(const APIKeyStore& source) const;
 
-    /// Makes reads answer at once, with nothing, until a `refresh` knows better.
-    void assumeEmpty() const;
+    /// Makes reads answer at once from what is known, which is nothing for an account that the keyring has not
+    /// answered for: from then on, only `refresh` reads the keyring.
+    void answerFromMemory() const;
 
-    /// Reads every account again. Returns whether the keyring answered; if not, what was known is kept.
-    bool refresh() const;
+    /// Reads every account again, and returns why the keyring gave no answer, if it didn't. What it knew of the
+    /// accounts that it did not answer for is kept then.
+    [[nodiscard]] std::optional<Keyring::KeyringError> refresh() const;
 
     /// Moves the service keys that we lack out of an earlier version's keyring service.
     void migrateLegacy(const QString& legacyService) const;
@@ -47,7 +50,7 @@ public:
 private:
     class Cache;
 
-    bool fetch(const QString& account) const;
+    [[nodiscard]] std::optional<Keyring::KeyringError> fetch(const QString& account) const;
 
     QString m_service;
     std::shared_ptr<Cache> m_cache;

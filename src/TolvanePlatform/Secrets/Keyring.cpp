@@ -19,15 +19,18 @@ auto call(auto function, auto... arguments)
 {
     GError* raw = nullptr;
     auto result = function(arguments..., nullptr, &raw);
-    if (const Owned<GError, g_error_free> error(raw); error)
-        throw KeyringError(QString::fromUtf8(error->message));
+    if (const Owned<GError, g_error_free> error(raw); error) {
+        const bool refused = error->domain == SECRET_ERROR && error->code == SECRET_ERROR_IS_LOCKED;
+        throw KeyringError(refused ? KeyringError::Kind::refused : KeyringError::Kind::unanswered,
+                           QString::fromUtf8(error->message));
+    }
     return result;
 }
 
 void require(bool done)
 {
     if (!done)
-        throw KeyringError("The keyring stayed locked");
+        throw KeyringError(KeyringError::Kind::refused, "The keyring stayed locked");
 }
 
 /// A connection for each operation: libsecret's shared one does not survive a restart of the keyring.
@@ -93,7 +96,7 @@ void remove(const Item& item)
         require(call(secret_item_delete_sync, stored.get()));
     // Some keyrings ask before they delete, and one that was told no may still report success.
     if (!find(service, item, false).empty())
-        throw KeyringError("The keyring kept the item");
+        throw KeyringError(KeyringError::Kind::refused, "The keyring kept the item");
 }
 
 } // namespace tolvane::Keyring

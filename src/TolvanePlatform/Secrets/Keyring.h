@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 /// The desktop's Secret Service. Items are found by the attributes `service` and `account` alone, so `secret-tool`
 /// reads and writes the same ones.
@@ -16,7 +17,19 @@ namespace tolvane::Keyring {
 
 class KeyringError : public Error {
 public:
-    using Error::Error;
+    enum class Kind {
+        /// There is no keyring, or it did not answer in time.
+        unanswered,
+        /// The keyring answered but stayed locked or refused, as when its prompt is dismissed.
+        refused,
+    };
+
+    KeyringError(Kind kind, QString description) : Error(std::move(description)), m_kind(kind) {}
+
+    [[nodiscard]] Kind kind() const noexcept { return m_kind; }
+
+private:
+    Kind m_kind;
 };
 
 struct Item {

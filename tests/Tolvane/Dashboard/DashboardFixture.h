@@ -18,7 +18,7 @@ protected:
     DashboardFixture()
     {
         DisplayOptions::force(DisplayOptions{.reduceMotion = true});
-        EXPECT_TRUE(waitFor([&] { return state.keysLoaded(); }));
+        EXPECT_TRUE(waitFor([&] { return !state.readingKeys(); }));
         state.editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = true; });
     }
 

@@ -26,6 +26,8 @@ protected:
         bool signedIn = true;
         /// Left paused, so that the controller starts before the keys are known.
         bool paused = false;
+        /// Not started, as when the program starts ahead of the desktop's keyring.
+        bool running = true;
     };
 
     static constexpr qint64 dictationKey = 61;
@@ -35,7 +37,7 @@ protected:
     DictationFixture() : DictationFixture(Keyring{}) {}
     explicit DictationFixture(Keyring keyring) : session(keyring)
     {
-        EXPECT_TRUE(keyring.paused || waitFor([&] { return state.keysLoaded(); }));
+        EXPECT_TRUE(keyring.paused || waitFor([&] { return !state.readingKeys(); }));
         QObject::connect(&state, &AppState::settingsChanged, &controller, &DictationController::rebuild);
         state.editSettings([](TolvaneSettings& settings) { settings.languageCodes = QStringList{"en"}; });
         services.setSpeech("see you tomorrow");
@@ -46,7 +48,9 @@ protected:
     ~DictationFixture() override
     {
         // A test that failed early may have left it paused, and a read of the keys waiting.
-        session.resumeKeyring();
+        if (session.keyringRuns()) {
+            EXPECT_NO_THROW(session.resumeKeyring());
+        }
         EXPECT_TRUE(stopBackgroundWork(30s));
     }
 
@@ -112,6 +116,8 @@ protected:
     struct Session : PrivateDesktop {
         explicit Session(Keyring keyring)
         {
+            if (!keyring.running)
+                return;
             startKeyring();
             if (keyring.signedIn) {
                 EXPECT_TRUE(KeychainKeyStore("com.tolvane.mac").setSessionToken(AccountStandIn::sessionToken));

@@ -281,7 +281,7 @@ protected:
     void readKeys()
     {
         session.resumeKeyring();
-        ASSERT_TRUE(waitFor([&] { return state.keysLoaded(); }));
+        ASSERT_TRUE(waitFor([&] { return !state.readingKeys(); }));
     }
 
     /// The bytes of sound that each batch pass was given.
@@ -297,6 +297,12 @@ protected:
 class WithoutKeysTest : public SlowKeyringTest {
 protected:
     WithoutKeysTest() : SlowKeyringTest({.signedIn = false, .paused = true}) {}
+};
+
+/// The program starts ahead of the desktop's keyring.
+class LateKeyringTest : public DictationFixture {
+protected:
+    LateKeyringTest() : DictationFixture({.running = false}) {}
 };
 
 TEST_F(SlowKeyringTest, ATakeBegunBeforeTheKeysWaitsForThemAndKeepsAllItsSound)
@@ -333,6 +339,24 @@ TEST_F(WithoutKeysTest, ATakeSaysThatAKeyIsMissingOnlyOnceTheKeyringHasAnswered)
     awaitWriting();
     EXPECT_THAT(state.status().message, HasText("No text came back: "));
     EXPECT_THAT(state.history->entries(), IsEmpty());
+}
+
+TEST_F(LateKeyringTest, EachTakeReadsTheKeyringAgainUntilItAnswers)
+{
+    ASSERT_TRUE(state.keyringUnanswered());
+    dictate();
+    EXPECT_EQ(state.status().code, "KEYRING");
+    EXPECT_THAT(state.status().message, HasText("The keyring didn't answer, so no key could be read."));
+    EXPECT_FALSE(TolvaneSettings::load().accountModeChosen) << "chosen from a keyring that gave no answer";
+
+    session.startKeyring();
+    ASSERT_TRUE(KeychainKeyStore("com.tolvane.mac").setSessionToken(AccountStandIn::sessionToken));
+    dictate();
+    EXPECT_EQ(desktop.field->text(), "See you tomorrow.");
+    EXPECT_EQ(state.history->entries().size(), 1U);
+    EXPECT_THAT(actions(), ElementsAre("dictation_start ok", "dictation_finish failed", "dictation_start ok",
+                                       "dictation_finish ok"));
+    EXPECT_FALSE(TolvaneSettings::load().useOwnKeys);
 }
 
 } // namespace

@@ -19,11 +19,9 @@ protected:
     FirstTestTest()
     {
         useOwnKeys(true);
-        EXPECT_TRUE(keyring.set(AssemblyAIStandIn::key, APIKeyName::assemblyAI) &&
-                    keyring.set(AnthropicStandIn::key, APIKeyName::anthropic) &&
-                    keyring.set(GroqStandIn::key, APIKeyName::groq));
-        state.reloadKeys();
-        EXPECT_TRUE(waitFor([&] { return state.keychain->key(APIKeyName::groq).has_value(); }));
+        EXPECT_TRUE(state.keychain->set(AssemblyAIStandIn::key, APIKeyName::assemblyAI) &&
+                    state.keychain->set(AnthropicStandIn::key, APIKeyName::anthropic) &&
+                    state.keychain->set(GroqStandIn::key, APIKeyName::groq));
         services.setSpeech(sentence);
     }
 

@@ -21,7 +21,7 @@ protected:
 
     OnboardingFixture()
     {
-        EXPECT_TRUE(waitFor([&] { return state.keysLoaded(); }));
+        EXPECT_TRUE(waitFor([&] { return !state.readingKeys(); }));
         flow.onRebuild = [this] { ++rebuilds; };
         flow.onFinish = [this] { window.close(); };
     }

@@ -89,9 +89,8 @@ TEST_F(OnboardingTest, ItsFieldsAnswerTheEditKeys)
 TEST_F(OnboardingTest, TypedKeysAreStoredWhenContinueLeavesTheirStep)
 {
     useOwnKeys(true);
-    ASSERT_TRUE(keyring.set("old-groq", APIKeyName::groq) && keyring.set("old-anthropic", APIKeyName::anthropic));
-    state.reloadKeys();
-    ASSERT_TRUE(awaitKey(APIKeyName::groq, "old-groq"));
+    ASSERT_TRUE(state.keychain->set("old-groq", APIKeyName::groq) &&
+                state.keychain->set("old-anthropic", APIKeyName::anthropic));
     showAt(OnboardingFlow::microphoneAndAccount);
     Widgets::savePicture(window, "onboarding-keys");
 

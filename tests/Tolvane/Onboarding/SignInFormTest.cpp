@@ -20,7 +20,7 @@ protected:
     {
         desktop.startKeyring();
         state.emplace();
-        EXPECT_TRUE(waitFor([&] { return state->keysLoaded(); }));
+        EXPECT_TRUE(waitFor([&] { return !state->readingKeys(); }));
         state->editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = true; });
         form.emplace(*state, DiagnosticsScreen::account, [this] { ++signIns; });
         setSkin(&*form, Skin::glass());

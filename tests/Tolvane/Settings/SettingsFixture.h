@@ -21,7 +21,7 @@ protected:
     SettingsFixture()
     {
         DisplayOptions::force(DisplayOptions{.reduceMotion = true});
-        EXPECT_TRUE(waitFor([&] { return state.keysLoaded(); }));
+        EXPECT_TRUE(waitFor([&] { return !state.readingKeys(); }));
         QObject::connect(&state, &AppState::shortcutRecording, &window,
                          [this](bool listening) { recording.push_back(listening); });
         window.setLayout(vstack({view}, 0));

@@ -278,7 +278,7 @@ TEST_F(SettingsViewTest, KeysAreStoredMaskedAndTheModeSwitched)
     type("Groq", "  gsk-typed  ");
     Q_EMIT groq.editingFinished();
     ASSERT_TRUE(waitFor([&] { return state.keychain->key(APIKeyName::groq) == QString("gsk-typed"); }));
-    EXPECT_TRUE(KeychainKeyStore("com.tolvane.mac").refresh());
+    EXPECT_EQ(KeychainKeyStore("com.tolvane.mac").refresh(), std::nullopt);
     EXPECT_EQ(KeychainKeyStore("com.tolvane.mac").key(APIKeyName::groq), "gsk-typed");
 
     type("Groq", "");
@@ -333,7 +333,7 @@ TEST_F(SettingsViewTest, AnInviteCodeSignsInAndSignOutForgetsIt)
     type("Invite code", "Your code: qx test–aaaa bbbb 1234, enjoy");
     click("Use code");
     ASSERT_TRUE(waitFor([&] { return shows("Tolvane Meetings · Active"); })) << Widgets::texts(window).join(" | ");
-    EXPECT_TRUE(keys.refresh());
+    EXPECT_EQ(keys.refresh(), std::nullopt);
     EXPECT_EQ(keys.inviteCode(), AccountStandIn::inviteCode);
     EXPECT_FALSE(TolvaneSettings::load().useOwnKeys);
     EXPECT_FALSE(shows("Delete account…")) << "only an e-mail sign-in has an account to delete";
@@ -350,7 +350,7 @@ TEST_F(SettingsViewTest, AnInviteCodeSignsInAndSignOutForgetsIt)
 
     click("Sign out");
     ASSERT_TRUE(waitFor([&] { return shows("Invite code"); }));
-    EXPECT_TRUE(keys.refresh());
+    EXPECT_EQ(keys.refresh(), std::nullopt);
     EXPECT_EQ(keys.inviteCode(), std::nullopt);
     EXPECT_EQ(keys.sessionToken(), std::nullopt);
 }
@@ -374,8 +374,7 @@ TEST_F(SettingsViewTest, AnEmailedCodeSignsIn)
 
 TEST_F(SettingsViewTest, TheAccountIsDeletedOnlyAfterConfirmation)
 {
-    ASSERT_TRUE(keys.setSessionToken(AccountStandIn::sessionToken));
-    state.reloadKeys();
+    ASSERT_TRUE(state.keychain->setSessionToken(AccountStandIn::sessionToken));
     state.editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = false; });
     open();
     ASSERT_TRUE(waitFor([&] { return shows("Delete account…"); }));
@@ -392,7 +391,7 @@ TEST_F(SettingsViewTest, TheAccountIsDeletedOnlyAfterConfirmation)
     click("Delete account");
     ASSERT_TRUE(waitFor([&] { return !state.sessionToken(); }));
     EXPECT_TRUE(waitFor([&] { return shows("Invite code"); }));
-    EXPECT_TRUE(keys.refresh());
+    EXPECT_EQ(keys.refresh(), std::nullopt);
     EXPECT_EQ(keys.sessionToken(), std::nullopt);
 }
 

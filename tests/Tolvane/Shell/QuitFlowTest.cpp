@@ -21,7 +21,7 @@ class QuitFlowTest : public testing::Test {
 protected:
     QuitFlowTest()
     {
-        EXPECT_TRUE(waitFor([&] { return state.keysLoaded(); }));
+        EXPECT_TRUE(waitFor([&] { return !state.readingKeys(); }));
         state.editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = true; });
         QObject::connect(&quitFlow, &QuitFlow::granted, [this] { ++grants; });
     }

@@ -23,7 +23,7 @@ protected:
     AppState& launch()
     {
         state.emplace();
-        EXPECT_TRUE(waitFor([&] { return state->keysLoaded(); }));
+        EXPECT_TRUE(waitFor([&] { return !state->readingKeys(); }));
         return *state;
     }
 
@@ -94,6 +94,36 @@ TEST_F(AppStateTest, TheFirstRunChoosesTheModeThatCanWork)
     ASSERT_TRUE(keyring.setInviteCode(AccountStandIn::inviteCode));
     EXPECT_FALSE(firstRunUsesOwnKeys());
     EXPECT_FALSE(state->needsAccountSetup());
+}
+
+TEST_F(AppStateTest, NothingIsDecidedFromAKeyringThatGaveNoAnswer)
+{
+    const QString noTranscriber = "Sign in or add your AssemblyAI key to make the final transcript.";
+    desktop.stopKeyring();
+    state.emplace(clock);
+    ASSERT_TRUE(waitFor([&] { return !state->readingKeys(); }));
+    EXPECT_EQ(state->keyringUnanswered()->kind(), Keyring::KeyringError::Kind::unanswered);
+    const QUuid meeting = saveMeeting();
+    state->finalTranscripts()->enqueue(jobFor(meeting));
+    state->runFinalTranscripts(false);
+    ASSERT_TRUE(stopBackgroundWork(30s));
+    EXPECT_NE(state->notes->note(meeting)->stageMessage, noTranscriber);
+    EXPECT_FALSE(TolvaneSettings::load().accountModeChosen);
+
+    // Each use reads it again, and nothing else does.
+    state->needKeys();
+    EXPECT_TRUE(state->readingKeys());
+    ASSERT_TRUE(waitFor([&] { return !state->readingKeys(); }));
+    EXPECT_TRUE(state->keyringUnanswered());
+
+    desktop.startKeyring();
+    state->needKeys();
+    ASSERT_TRUE(waitFor([&] { return !state->readingKeys(); }));
+    EXPECT_FALSE(state->keyringUnanswered());
+    EXPECT_TRUE(TolvaneSettings::load().accountModeChosen);
+    EXPECT_TRUE(waitFor([&] { return state->notes->note(meeting)->stageMessage == noTranscriber; }));
+    state->needKeys();
+    EXPECT_FALSE(state->readingKeys()) << "read again after an answer";
 }
 
 TEST_F(AppStateTest, ALaterRunWritesSettingsOnlyWhenTheyChange)
@@ -173,7 +203,7 @@ TEST_F(AppStateTest, UsageThatArrivesAfterLeavingTheAccountIsDropped)
 TEST_F(AppStateTest, TheRetryCheckLeavesTheMainThreadFreeWhileTheQueueIsBusy)
 {
     state.emplace(clock);
-    ASSERT_TRUE(waitFor([&] { return state->keysLoaded(); }));
+    ASSERT_TRUE(waitFor([&] { return !state->readingKeys(); }));
     const auto& queue = state->finalTranscripts();
     const QUuid due = saveMeeting();
     FinalJob failedOnce = jobFor(due);

@@ -58,7 +58,7 @@ TEST_F(KeychainKeyStoreTest, RefreshPicksUpOutsideChanges)
     ASSERT_EQ(store.key(groq), std::nullopt);
     storeFromOutside("com.tolvane.mac", "GROQ_API_KEY", "new");
 
-    EXPECT_TRUE(store.refresh());
+    EXPECT_EQ(store.refresh(), std::nullopt);
     EXPECT_EQ(store.key(groq), "new");
 }
 
@@ -69,12 +69,19 @@ TEST_F(KeychainKeyStoreTest, AFailedChangeIsReportedAndKeepsTheWorkingKey)
 
     EXPECT_FALSE(store.set("other", groq));
     EXPECT_FALSE(store.set(std::nullopt, groq));
-    EXPECT_FALSE(store.refresh());
+    const auto unanswered = store.refresh();
+    ASSERT_TRUE(unanswered);
+    EXPECT_EQ(unanswered->kind(), Keyring::KeyringError::Kind::unanswered);
     EXPECT_EQ(store.key(groq), "working");
-    EXPECT_EQ(KeychainKeyStore("com.tolvane.mac").key(groq), std::nullopt);
+    const KeychainKeyStore fresh("com.tolvane.mac");
+    fresh.answerFromMemory();
+    EXPECT_TRUE(fresh.refresh());
+    EXPECT_EQ(fresh.key(groq), std::nullopt);
 
     desktop.startKeyring();
-    EXPECT_EQ(KeychainKeyStore("com.tolvane.mac").key(groq), "working");
+    EXPECT_EQ(fresh.key(groq), std::nullopt) << "answered from memory";
+    EXPECT_EQ(fresh.refresh(), std::nullopt) << "a read that got no answer was remembered";
+    EXPECT_EQ(fresh.key(groq), "working");
 }
 
 TEST_F(KeychainKeyStoreTest, ALockedKeyringRefusesChangesAndKeepsTheItem)
@@ -89,6 +96,9 @@ TEST_F(KeychainKeyStoreTest, ALockedKeyringRefusesChangesAndKeepsTheItem)
     EXPECT_FALSE(store.set("other", groq));
     EXPECT_FALSE(store.set("new", anthropic));
     EXPECT_EQ(store.key(groq), "working");
+    const auto unanswered = KeychainKeyStore("com.tolvane.mac").refresh();
+    ASSERT_TRUE(unanswered);
+    EXPECT_EQ(unanswered->kind(), Keyring::KeyringError::Kind::refused);
     EXPECT_EQ(outputOf("secret-tool", {"search", "--all", "account", "GROQ_API_KEY"}).count("GROQ_API_KEY"), 1);
 }
 

@@ -158,7 +158,8 @@ TEST(RealDictation, WithoutTrayKeyringOrSoundItKeepsRunningAndSaysWhy)
 {
     Application app({.tray = false, .sound = false, .keyring = false});
     app.launch();
-    app.awaitLog("Credentials: missing");
+    app.awaitLog("Credentials: unknown");
+    app.awaitLog("The keyring gave no answer");
     app.awaitLog("This desktop has no tray");
 
     app.keys->tap({rightAlt});
@@ -213,6 +214,25 @@ TEST(RealDictation, ATakeSpokenBeforeTheKeyringAnswersIsWrittenOnceItDoes)
     app.savePicture("waiting for the keyring");
     EXPECT_THAT(app.log(), Not(HasText("is missing")));
     app.desktop.resumeKeyring();
+    EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
+    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
+    EXPECT_EQ(Application::history().front().cleaned, sentence);
+    EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(RealDictation, StartedAheadOfItsKeyringItTypesOnceTheKeyringRuns)
+{
+    Application app;
+    app.desktop.stopKeyring();
+    app.start();
+    app.awaitLog("Hotkey event tap installed");
+    const Mousepad editor;
+
+    app.dictate(sentence);
+    app.awaitLog("The keyring didn't answer, so no key could be read.");
+    app.savePicture("no answer from the keyring");
+    app.desktop.startKeyring();
+    app.dictate(sentence);
     EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
     ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
     EXPECT_EQ(Application::history().front().cleaned, sentence);

@@ -122,7 +122,7 @@ TEST_F(RealSettings, AChangedKeyIsUsedByTheNextDictation)
     app.keys->tap({tab});
     ASSERT_TRUE(waitFor([] {
         const KeychainKeyStore keys("com.tolvane.mac");
-        return keys.refresh() && keys.key(APIKeyName::anthropic) == QString("anthropic-changed-key");
+        return !keys.refresh() && keys.key(APIKeyName::anthropic) == QString("anthropic-changed-key");
     }));
 
     const Mousepad editor;

@@ -133,6 +133,11 @@ void PrivateDesktop::resumeKeyring()
     signal("gnome-keyring-daemon", SIGCONT);
 }
 
+bool PrivateDesktop::keyringRuns() const
+{
+    return runs("gnome-keyring-daemon");
+}
+
 std::unique_ptr<Program> PrivateDesktop::play(const QString& file, const QString& sink) const
 {
     return std::make_unique<Program>("paplay", QStringList{"--latency-msec=50", "--device=" + sink, file});
@@ -158,6 +163,13 @@ void PrivateDesktop::signal(const QString& program, int signal) const
     const auto service = std::ranges::find(m_services, program, [](const auto& each) { return each->program(); });
     if (service == m_services.end() || ::kill(pid_t((*service)->processId()), signal) != 0)
         throw Error("Could not signal " + program);
+}
+
+bool PrivateDesktop::runs(const QString& program) const
+{
+    return std::ranges::any_of(m_services, [&](const auto& service) {
+        return service->program() == program && service->state() != QProcess::NotRunning;
+    });
 }
 
 QString synthesizeSpeech(const QString& text, const QString& voice)

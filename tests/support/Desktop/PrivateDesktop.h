@@ -35,6 +35,8 @@ public:
     /// meanwhile is answered then.
     void pauseKeyring();
     void resumeKeyring();
+    /// Whether it has been started and not stopped since, paused or not.
+    [[nodiscard]] bool keyringRuns() const;
 
     /// Plays a sound file into `sink`; `wait()` on the result to hear it out.
     [[nodiscard]] std::unique_ptr<Program> play(const QString& file, const QString& sink = voiceSink) const;
@@ -46,6 +48,7 @@ private:
     Program& launch(const QString& program, const QStringList& arguments = {});
     void stop(const QString& program);
     void signal(const QString& program, int signal) const;
+    [[nodiscard]] bool runs(const QString& program) const;
 
     std::vector<std::unique_ptr<Program>> m_services;
 };
