@@ -22,7 +22,8 @@ public:
 
     void start();
     /// Call it for each `AppState::settingsChanged`. A running take keeps the services it began with, or, begun
-    /// before the keys were known, gets those built from them; it is finished if dictation has been paused.
+    /// while the keyring was being read, gets those built from what it answered; it is finished if dictation has
+    /// been paused.
     void rebuild();
 
     /// Types an earlier text again, once the application behind our menu or window has the focus back.

@@ -1,5 +1,6 @@
 #include "Tolvane/Dictation/StatusMessage.h"
 
+#include "Tolvane/State/AppState.h"
 #include "TolvanePlatform/Base/Localized.h"
 
 namespace tolvane {
@@ -35,11 +36,7 @@ StatusMessage StatusMessage::refused(const AccountError& refusal)
 
 StatusMessage StatusMessage::keyringUnanswered(const Keyring::KeyringError& unanswered)
 {
-    return failure("KEYRING", unanswered.kind() == Keyring::KeyringError::Kind::refused
-                                  ? localized("The keyring is still locked, so no key could be read. Unlock it and "
-                                              "try again.")
-                                  : localized("The keyring didn't answer, so no key could be read. Try again once "
-                                              "it runs."));
+    return failure("KEYRING", AppState::keyringUnansweredText(unanswered));
 }
 
 StatusMessage StatusMessage::noSelection()

@@ -79,6 +79,15 @@ void FirstTest::start()
         failToStart(missingMicrophone(access), DiagnosticsCode{DiagnosticsCodeName::audioPermissionDenied});
         return;
     }
+    // Without the keys, the test would only say that one is missing.
+    const auto unanswered = m_state.keyringUnanswered();
+    m_state.needKeys();
+    if (m_state.readingKeys()) {
+        failToStart(unanswered ? AppState::keyringUnansweredText(*unanswered)
+                               : localized("The keys are still being read from the keyring. Try again in a moment."),
+                    std::nullopt);
+        return;
+    }
     const DictationPipeline pipeline = m_pipeline(m_state);
     m_recording = true;
     m_text.clear();

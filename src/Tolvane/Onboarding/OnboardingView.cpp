@@ -39,13 +39,6 @@ OnboardingView::OnboardingView(OnboardingFlow& flow)
     refresh();
 }
 
-void OnboardingView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // What it shows of the account and the keys follows once they are read.
-    m_flow.state.needKeys();
-}
-
 QLayout* OnboardingView::makeFooter()
 {
     m_back = new Button(localized("Back"), ButtonStyle::plain, [this] { m_flow.goBack(); });

@@ -22,9 +22,6 @@ public:
 
     explicit OnboardingView(OnboardingFlow& flow);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     [[nodiscard]] QLayout* makeFooter();
     void refresh();

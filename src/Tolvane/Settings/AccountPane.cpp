@@ -121,7 +121,10 @@ void AccountPane::useInviteCode()
             return;
         }
         m_invite->clear();
-        changeSettings(m_state, m_problem, [](TolvaneSettings& settings) { settings.useOwnKeys = false; });
+        changeSettings(m_state, m_problem, [](TolvaneSettings& settings) {
+            settings.useOwnKeys = false;
+            settings.accountModeChosen = true;
+        });
         m_state.runFinalTranscripts(false);
         m_state.accountUsage().refresh(true);
     });

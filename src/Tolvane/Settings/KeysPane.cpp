@@ -31,7 +31,10 @@ KeysPane::KeysPane(AppState& state)
     body()->addWidget(m_problem);
 
     connect(m_mode, &SegmentedPicker::picked, this, [this](const QString& mode) {
-        changeSettings(m_state, m_problem, [&](TolvaneSettings& settings) { settings.useOwnKeys = mode == ownKeys; });
+        changeSettings(m_state, m_problem, [&](TolvaneSettings& settings) {
+            settings.useOwnKeys = mode == ownKeys;
+            settings.accountModeChosen = true;
+        });
     });
     connect(&state, &AppState::settingsChanged, this, &KeysPane::showKeys);
     showKeys();

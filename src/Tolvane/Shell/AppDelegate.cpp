@@ -123,7 +123,11 @@ DashboardActions AppDelegate::dashboardActions()
                 }
                 m_windows.showMeetingWindow();
             },
-        .onShowOnboarding = [this] { showOnboarding(); },
+        .onShowOnboarding =
+            [this] {
+                m_state.needKeys();
+                showOnboarding();
+            },
         .onReinsert =
             [this](const QString& text) {
                 m_windows.hideDashboard();
@@ -155,7 +159,8 @@ void AppDelegate::applySettings()
 
 void AppDelegate::checkSetup()
 {
-    // A keyring that gave no answer says nothing of what is set up, and whatever needs the keys next reads it again.
+    // A keyring that gave no answer says nothing of what is set up, and whatever needs the keys next reads it again:
+    // not the setup assistant opened here, which would only ask again at once.
     const bool keysKnown = !m_state.keyringUnanswered();
     Log::app.info(!keysKnown                    ? "Credentials: unknown"
                   : m_state.needsAccountSetup() ? "Credentials: missing"

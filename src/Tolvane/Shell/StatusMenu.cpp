@@ -68,8 +68,10 @@ void StatusMenu::addHeader()
 void StatusMenu::addSetupItems()
 {
     if (!m_controller.hotkeys().isInstalled())
-        addItem(localized("Hotkey inactive: Input Monitoring is missing…"),
-                [this] { m_windows.showMissingPermissions(); });
+        addItem(localized("Hotkey inactive: Input Monitoring is missing…"), [this] {
+            m_state.needKeys();
+            m_windows.showMissingPermissions();
+        });
     if (m_state.needsAccountSetup())
         addItem(localized("Sign in…"), [this] { m_windows.showSettings(SettingsSection::account); });
 }

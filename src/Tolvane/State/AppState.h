@@ -103,6 +103,8 @@ public:
     [[nodiscard]] bool readingKeys() const { return m_readingKeys; }
     /// Why the latest read got no answer; nothing once a read has answered. Meanwhile there seem to be no keys.
     [[nodiscard]] const std::optional<Keyring::KeyringError>& keyringUnanswered() const { return m_keyringUnanswered; }
+    /// What the user is told of it when they need a key.
+    [[nodiscard]] static QString keyringUnansweredText(const Keyring::KeyringError& unanswered);
     /// Runs `action` now, or once the read under way has ended, whatever its answer: after the `settingsChanged`
     /// that announces the keys, so that what is rebuilt from them is ready by then.
     void whenKeysRead(QObject* receiver, std::function<void()> action);
@@ -115,7 +117,7 @@ public:
     [[nodiscard]] AccountUsageModel& accountUsage();
 
     /// Runs `change` in the background, announces the keys as changed, and then passes on its answer if `receiver`
-    /// still lives.
+    /// still lives. A change that the keyring took after a read that got no answer has the keys read again.
     void changeKeys(std::function<bool(const KeychainKeyStore&)> change, QObject* receiver,
                     std::function<void(bool)> done);
     /// Stores the token and switches to the account. When the keyring refuses, nothing changes.

@@ -50,6 +50,13 @@ void AppState::whenKeysRead(QObject* receiver, std::function<void()> action)
     });
 }
 
+QString AppState::keyringUnansweredText(const Keyring::KeyringError& unanswered)
+{
+    return unanswered.kind() == Keyring::KeyringError::Kind::refused
+               ? localized("The keyring is still locked, so no key could be read. Unlock it and try again.")
+               : localized("The keyring didn't answer, so no key could be read. Try again once it runs.");
+}
+
 void AppState::needKeys()
 {
     if (m_keyringUnanswered && !m_readingKeys)
@@ -74,9 +81,13 @@ void AppState::changeKeys(std::function<bool(const KeychainKeyStore&)> change, Q
     runInBackground(
         this, [keys = keychain, change = std::move(change)](const std::stop_token&) { return change(*keys); },
         [this, alive = QPointer(receiver), done = std::move(done)](Result<bool> result) {
+            const bool changed = !result.error() && result.take();
             announceKeys();
+            // The keyring answers now, so the keys that it did not answer for before can be read.
+            if (changed)
+                needKeys();
             if (alive && done)
-                done(!result.error() && result.take());
+                done(changed);
         });
 }
 
@@ -91,7 +102,10 @@ void AppState::saveSession(const QString& token, QObject* receiver, std::functio
     };
     changeKeys(store, this, [this, alive = QPointer(receiver), done = std::move(done)](bool stored) {
         if (stored) {
-            editSettings([](TolvaneSettings& settings) { settings.useOwnKeys = false; });
+            editSettings([](TolvaneSettings& settings) {
+                settings.useOwnKeys = false;
+                settings.accountModeChosen = true;
+            });
             runFinalTranscripts(false);
         }
         if (alive)

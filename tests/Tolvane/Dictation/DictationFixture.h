@@ -28,6 +28,8 @@ protected:
         bool paused = false;
         /// Not started, as when the program starts ahead of the desktop's keyring.
         bool running = true;
+        /// Locked, as when its unlock prompt was dismissed.
+        bool locked = false;
     };
 
     static constexpr qint64 dictationKey = 61;
@@ -122,6 +124,8 @@ protected:
             if (keyring.signedIn) {
                 EXPECT_TRUE(KeychainKeyStore("com.tolvane.mac").setSessionToken(AccountStandIn::sessionToken));
             }
+            if (keyring.locked)
+                lockKeyring();
             if (keyring.paused)
                 pauseKeyring();
         }

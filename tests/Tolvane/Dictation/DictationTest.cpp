@@ -305,6 +305,11 @@ protected:
     LateKeyringTest() : DictationFixture({.running = false}) {}
 };
 
+class LockedKeyringTest : public DictationFixture {
+protected:
+    LockedKeyringTest() : DictationFixture({.locked = true}) {}
+};
+
 TEST_F(SlowKeyringTest, ATakeBegunBeforeTheKeysWaitsForThemAndKeepsAllItsSound)
 {
     constexpr qsizetype bytesPerSecond = 32'000;
@@ -357,6 +362,14 @@ TEST_F(LateKeyringTest, EachTakeReadsTheKeyringAgainUntilItAnswers)
     EXPECT_THAT(actions(), ElementsAre("dictation_start ok", "dictation_finish failed", "dictation_start ok",
                                        "dictation_finish ok"));
     EXPECT_FALSE(TolvaneSettings::load().useOwnKeys);
+}
+
+TEST_F(LockedKeyringTest, ATakeSaysThatTheKeyringIsStillLocked)
+{
+    dictate();
+    EXPECT_EQ(state.status().code, "KEYRING");
+    EXPECT_THAT(state.status().message, HasText("The keyring is still locked, so no key could be read."));
+    EXPECT_THAT(state.history->entries(), IsEmpty());
 }
 
 } // namespace

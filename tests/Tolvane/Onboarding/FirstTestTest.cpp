@@ -119,5 +119,21 @@ TEST_F(FirstTestTest, ClosingTheWindowStopsTheMicrophone)
     EXPECT_TRUE(take(syntheticSpeechPCM(1s)).contains("tomorrow", Qt::CaseInsensitive));
 }
 
+TEST(FirstTestBeforeTheKeyring, SaysThatTheKeyringGaveNoAnswerAndRecordsNothing)
+{
+    const PrivateDesktop desktop;
+    const StandIns services;
+    AppState state;
+    ASSERT_TRUE(waitFor([&] { return !state.readingKeys(); }));
+    auto* const microphone = new FakeCapture;
+    FirstTest test(state, std::unique_ptr<CaptureSource>(microphone));
+
+    test.press();
+    EXPECT_EQ(test.text(), "The keyring didn't answer, so no key could be read. Try again once it runs.");
+    EXPECT_EQ(microphone->starts, 0);
+    test.release();
+    EXPECT_TRUE(stopBackgroundWork(30s));
+}
+
 } // namespace
 } // namespace tolvane

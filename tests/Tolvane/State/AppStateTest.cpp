@@ -110,16 +110,18 @@ TEST_F(AppStateTest, NothingIsDecidedFromAKeyringThatGaveNoAnswer)
     EXPECT_NE(state->notes->note(meeting)->stageMessage, noTranscriber);
     EXPECT_FALSE(TolvaneSettings::load().accountModeChosen);
 
-    // Each use reads it again, and nothing else does.
+    // Each use reads it again, and the checks that tick do not.
+    clock.advance(60s);
+    EXPECT_FALSE(state->readingKeys());
     state->needKeys();
     EXPECT_TRUE(state->readingKeys());
     ASSERT_TRUE(waitFor([&] { return !state->readingKeys(); }));
     EXPECT_TRUE(state->keyringUnanswered());
 
+    // A change that the keyring takes shows that it answers now.
     desktop.startKeyring();
-    state->needKeys();
-    ASSERT_TRUE(waitFor([&] { return !state->readingKeys(); }));
-    EXPECT_FALSE(state->keyringUnanswered());
+    state->changeKeys([](const KeychainKeyStore& keys) { return keys.set("s-key", APIKeyName::soniox); }, &*state, {});
+    ASSERT_TRUE(waitFor([&] { return !state->readingKeys() && !state->keyringUnanswered(); }));
     EXPECT_TRUE(TolvaneSettings::load().accountModeChosen);
     EXPECT_TRUE(waitFor([&] { return state->notes->note(meeting)->stageMessage == noTranscriber; }));
     state->needKeys();

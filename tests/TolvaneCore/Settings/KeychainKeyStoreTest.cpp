@@ -74,23 +74,23 @@ TEST_F(KeychainKeyStoreTest, AFailedChangeIsReportedAndKeepsTheWorkingKey)
     EXPECT_EQ(unanswered->kind(), Keyring::KeyringError::Kind::unanswered);
     EXPECT_EQ(store.key(groq), "working");
     const KeychainKeyStore fresh("com.tolvane.mac");
-    fresh.answerFromMemory();
-    EXPECT_TRUE(fresh.refresh());
+    const KeychainKeyStore fromMemory("com.tolvane.mac");
+    fromMemory.answerFromMemory();
+    EXPECT_TRUE(fromMemory.refresh());
     EXPECT_EQ(fresh.key(groq), std::nullopt);
 
+    // A read that got no answer is not remembered.
     desktop.startKeyring();
-    EXPECT_EQ(fresh.key(groq), std::nullopt) << "answered from memory";
-    EXPECT_EQ(fresh.refresh(), std::nullopt) << "a read that got no answer was remembered";
     EXPECT_EQ(fresh.key(groq), "working");
+    EXPECT_EQ(fromMemory.key(groq), std::nullopt) << "only a refresh reads the keyring";
+    EXPECT_EQ(fromMemory.refresh(), std::nullopt);
+    EXPECT_EQ(fromMemory.key(groq), "working");
 }
 
 TEST_F(KeychainKeyStoreTest, ALockedKeyringRefusesChangesAndKeepsTheItem)
 {
     ASSERT_TRUE(store.set("working", groq));
-    // No prompt can unlock it here, so every change is refused.
-    outputOf("dbus-send",
-             {"--session", "--print-reply", "--dest=org.freedesktop.secrets", "/org/freedesktop/secrets",
-              "org.freedesktop.Secret.Service.Lock", "array:objpath:/org/freedesktop/secrets/collection/login"});
+    desktop.lockKeyring();
 
     EXPECT_FALSE(store.set(std::nullopt, groq));
     EXPECT_FALSE(store.set("other", groq));

@@ -133,6 +133,13 @@ void PrivateDesktop::resumeKeyring()
     signal("gnome-keyring-daemon", SIGCONT);
 }
 
+void PrivateDesktop::lockKeyring() const
+{
+    outputOf("dbus-send",
+             {"--session", "--print-reply", "--dest=org.freedesktop.secrets", "/org/freedesktop/secrets",
+              "org.freedesktop.Secret.Service.Lock", "array:objpath:/org/freedesktop/secrets/collection/login"});
+}
+
 bool PrivateDesktop::keyringRuns() const
 {
     return runs("gnome-keyring-daemon");

@@ -35,6 +35,8 @@ public:
     /// meanwhile is answered then.
     void pauseKeyring();
     void resumeKeyring();
+    /// Locks its collection. No prompt can unlock it here, so every read and change is refused.
+    void lockKeyring() const;
     /// Whether it has been started and not stopped since, paused or not.
     [[nodiscard]] bool keyringRuns() const;
 
