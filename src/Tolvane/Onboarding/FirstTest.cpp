@@ -70,6 +70,7 @@ void FirstTest::press()
 void FirstTest::release()
 {
     m_problemReported = false;
+    m_keysAsked = false;
     finish();
 }
 
@@ -80,14 +81,8 @@ void FirstTest::start()
         return;
     }
     // Without the keys, the test would only say that one is missing.
-    const auto unanswered = m_state.keyringUnanswered();
-    m_state.needKeys();
-    if (m_state.readingKeys()) {
-        failToStart(unanswered ? AppState::keyringUnansweredText(*unanswered)
-                               : localized("The keys are still being read from the keyring. Try again in a moment."),
-                    std::nullopt);
+    if (!haveKeys())
         return;
-    }
     const DictationPipeline pipeline = m_pipeline(m_state);
     m_recording = true;
     m_text.clear();
@@ -118,6 +113,32 @@ void FirstTest::failToStart(const QString& text, const std::optional<Diagnostics
     if (code && !std::exchange(m_problemReported, true))
         report(*code);
     m_text = text;
+    Q_EMIT changed();
+}
+
+bool FirstTest::haveKeys()
+{
+    if (!m_state.readingKeys() && !m_state.keyringUnanswered())
+        return true;
+    // The pointer's moves press again while the button is held, and each would be another read.
+    if (!std::exchange(m_keysAsked, true)) {
+        m_state.needKeys();
+        m_state.whenKeysRead(this, [this] { showKeyring(); });
+    }
+    showKeyring();
+    return false;
+}
+
+void FirstTest::showKeyring()
+{
+    if (m_recording)
+        return;
+    if (m_state.readingKeys())
+        m_text = localized("Reading the keys from the keyring…");
+    else if (const auto& unanswered = m_state.keyringUnanswered())
+        m_text = AppState::keyringUnansweredText(*unanswered);
+    else
+        m_text.clear();
     Q_EMIT changed();
 }
 

@@ -60,6 +60,10 @@ private:
     void start();
     void finish();
     void failToStart(const QString& text, const std::optional<DiagnosticsCode>& code);
+    /// Whether the keyring has answered. If not, it is asked again once for each press, and the text says why the
+    /// test waits.
+    [[nodiscard]] bool haveKeys();
+    void showKeyring();
     void stopMicrophone();
     void discardRun();
     void showResult(const std::optional<DictationOutcome>& outcome);
@@ -73,6 +77,7 @@ private:
     bool m_recording = false;
     std::shared_ptr<DictationRun> m_run;
     bool m_problemReported = false;
+    bool m_keysAsked = false;
     std::vector<float> m_levels = std::vector<float>(levelCount);
     /// Receives the take's partial text and levels, so that nothing still on its way reaches a later state.
     std::unique_ptr<QObject> m_news;

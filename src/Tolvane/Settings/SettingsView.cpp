@@ -53,7 +53,8 @@ void SettingsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The account and the keys are shown as they are once read.
-    m_state.needKeys();
+    if (!event->spontaneous())
+        m_state.needKeys();
     // Once the window has given the page its size, so that the section's place is known.
     QMetaObject::invokeMethod(this, &SettingsView::goToRequestedSection, Qt::QueuedConnection);
 }

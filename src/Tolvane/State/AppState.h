@@ -14,6 +14,7 @@
 #include "TolvanePlatform/Base/Clock.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <bitset>
 #include <functional>
@@ -105,8 +106,8 @@ public:
     [[nodiscard]] const std::optional<Keyring::KeyringError>& keyringUnanswered() const { return m_keyringUnanswered; }
     /// What the user is told of it when they need a key.
     [[nodiscard]] static QString keyringUnansweredText(const Keyring::KeyringError& unanswered);
-    /// Runs `action` now, or once the read under way has ended, whatever its answer: after the `settingsChanged`
-    /// that announces the keys, so that what is rebuilt from them is ready by then.
+    /// Runs `action` now, or once the read under way has ended, whatever its answer, if `receiver` lives then: after
+    /// the `settingsChanged` that announces the keys, so that what is rebuilt from them is ready by then.
     void whenKeysRead(QObject* receiver, std::function<void()> action);
     /// For whatever is about to use the keys: after a read that got no answer, reads them again in the background.
     void needKeys();
@@ -117,7 +118,7 @@ public:
     [[nodiscard]] AccountUsageModel& accountUsage();
 
     /// Runs `change` in the background, announces the keys as changed, and then passes on its answer if `receiver`
-    /// still lives. A change that the keyring took after a read that got no answer has the keys read again.
+    /// still lives. After a read that got no answer, the keys are read again too.
     void changeKeys(std::function<bool(const KeychainKeyStore&)> change, QObject* receiver,
                     std::function<void(bool)> done);
     /// Stores the token and switches to the account. When the keyring refuses, nothing changes.
@@ -183,6 +184,7 @@ private:
     std::optional<SettingsSection> m_settingsSection;
     bool m_readingKeys = false;
     std::optional<Keyring::KeyringError> m_keyringUnanswered;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_waitingForKeys;
 
     std::unique_ptr<FinalTranscripts> m_finalTranscripts;
     std::unique_ptr<AccountUsageModel> m_accountUsage;

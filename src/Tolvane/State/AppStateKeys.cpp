@@ -43,11 +43,7 @@ void AppState::whenKeysRead(QObject* receiver, std::function<void()> action)
         action();
         return;
     }
-    // Let go of once it has run, with all that it holds: a take that waits for the keys holds its run.
-    connect(this, &AppState::keysChanged, receiver, [this, action = std::move(action)]() mutable {
-        if (!m_readingKeys && action)
-            std::exchange(action, nullptr)();
-    });
+    m_waitingForKeys.emplace_back(receiver, std::move(action));
 }
 
 QString AppState::keyringUnansweredText(const Keyring::KeyringError& unanswered)
@@ -81,13 +77,11 @@ void AppState::changeKeys(std::function<bool(const KeychainKeyStore&)> change, Q
     runInBackground(
         this, [keys = keychain, change = std::move(change)](const std::stop_token&) { return change(*keys); },
         [this, alive = QPointer(receiver), done = std::move(done)](Result<bool> result) {
-            const bool changed = !result.error() && result.take();
             announceKeys();
-            // The keyring answers now, so the keys that it did not answer for before can be read.
-            if (changed)
-                needKeys();
+            // Storing keys is a use of them, and the keyring may answer now for those that it did not before.
+            needKeys();
             if (alive && done)
-                done(changed);
+                done(!result.error() && result.take());
         });
 }
 
@@ -153,16 +147,19 @@ void AppState::keysRead(std::optional<Keyring::KeyringError> unanswered)
 {
     m_readingKeys = false;
     m_keyringUnanswered = std::move(unanswered);
-    if (m_keyringUnanswered) {
+    if (m_keyringUnanswered)
         Log::app.error("The keyring gave no answer, so the keys are unknown: %1", m_keyringUnanswered->description());
-        announceKeys();
-        return;
-    }
-    if (!m_settings.accountModeChosen)
+    else if (!m_settings.accountModeChosen)
         chooseAccountMode();
     announceKeys();
+    // Let go of each once it has run, with all that it holds: a take that waits for the keys holds its run.
+    for (const auto& [receiver, action] : std::exchange(m_waitingForKeys, {})) {
+        if (receiver)
+            action();
+    }
     // Those that waited for a key.
-    runFinalTranscripts(false);
+    if (!m_keyringUnanswered)
+        runFinalTranscripts(false);
 }
 
 void AppState::chooseAccountMode()

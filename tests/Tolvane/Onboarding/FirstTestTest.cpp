@@ -119,7 +119,7 @@ TEST_F(FirstTestTest, ClosingTheWindowStopsTheMicrophone)
     EXPECT_TRUE(take(syntheticSpeechPCM(1s)).contains("tomorrow", Qt::CaseInsensitive));
 }
 
-TEST(FirstTestBeforeTheKeyring, SaysThatTheKeyringGaveNoAnswerAndRecordsNothing)
+TEST(FirstTestBeforeTheKeyring, EachPressAsksTheKeyringOnceAndSaysWhyNothingIsRecorded)
 {
     const PrivateDesktop desktop;
     const StandIns services;
@@ -129,9 +129,18 @@ TEST(FirstTestBeforeTheKeyring, SaysThatTheKeyringGaveNoAnswerAndRecordsNothing)
     FirstTest test(state, std::unique_ptr<CaptureSource>(microphone));
 
     test.press();
+    EXPECT_TRUE(state.readingKeys());
+    EXPECT_EQ(test.text(), "Reading the keys from the keyring…");
+    ASSERT_TRUE(waitFor([&] { return !state.readingKeys(); }));
     EXPECT_EQ(test.text(), "The keyring didn't answer, so no key could be read. Try again once it runs.");
-    EXPECT_EQ(microphone->starts, 0);
+    // The pointer moving while the button is held presses again.
+    test.press();
+    EXPECT_FALSE(state.readingKeys());
     test.release();
+    test.press();
+    EXPECT_TRUE(state.readingKeys());
+    test.release();
+    EXPECT_EQ(microphone->starts, 0);
     EXPECT_TRUE(stopBackgroundWork(30s));
 }
 

@@ -463,6 +463,25 @@ TEST_F(SettingsViewTest, ApplicationsAndTitleRulesAreAddedAndRemoved)
     EXPECT_EQ(TolvaneSettings::load().appStyles.browserTitleRules.front().keyword, "Outlook");
 }
 
+TEST(SettingsViewBeforeTheKeyring, AModePickedMeanwhileOutlivesTheFirstAnswer)
+{
+    PrivateDesktop desktop;
+    const StandIns services;
+    AppState state;
+    ASSERT_TRUE(waitFor([&] { return !state.readingKeys(); }));
+    QWidget window;
+    window.setLayout(vstack({new SettingsView(state, {})}, 0));
+    Widgets::show(window);
+    ASSERT_TRUE(waitFor([&] { return !state.readingKeys(); }));
+    Widgets::pick(window, "Services", "My own keys");
+
+    desktop.startKeyring();
+    state.needKeys();
+    ASSERT_TRUE(waitFor([&] { return !state.readingKeys() && !state.keyringUnanswered(); }));
+    EXPECT_TRUE(TolvaneSettings::load().useOwnKeys);
+    EXPECT_TRUE(stopBackgroundWork(30s));
+}
+
 } // namespace
 } // namespace tolvane
 

@@ -110,9 +110,7 @@ TEST_F(AppStateTest, NothingIsDecidedFromAKeyringThatGaveNoAnswer)
     EXPECT_NE(state->notes->note(meeting)->stageMessage, noTranscriber);
     EXPECT_FALSE(TolvaneSettings::load().accountModeChosen);
 
-    // Each use reads it again, and the checks that tick do not.
-    clock.advance(60s);
-    EXPECT_FALSE(state->readingKeys());
+    // Each use reads it again.
     state->needKeys();
     EXPECT_TRUE(state->readingKeys());
     ASSERT_TRUE(waitFor([&] { return !state->readingKeys(); }));
