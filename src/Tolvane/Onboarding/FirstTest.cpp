@@ -63,12 +63,14 @@ QString FirstTest::resultText(const std::optional<DictationOutcome>& outcome)
 
 void FirstTest::press()
 {
+    m_held = true;
     if (mayStart(m_recording, m_run != nullptr))
         start();
 }
 
 void FirstTest::release()
 {
+    m_held = false;
     m_problemReported = false;
     m_keysAsked = false;
     finish();
@@ -121,9 +123,15 @@ bool FirstTest::haveKeys()
     if (!m_state.readingKeys() && !m_state.keyringUnanswered())
         return true;
     // The pointer's moves press again while the button is held, and each would be another read.
-    if (!std::exchange(m_keysAsked, true)) {
+    if (!std::exchange(m_keysAsked, true))
         m_state.needKeys();
-        m_state.whenKeysRead(this, [this] { showKeyring(); });
+    if (m_state.readingKeys() && !std::exchange(m_awaitingKeys, true)) {
+        m_state.whenKeysRead(this, [this] {
+            m_awaitingKeys = false;
+            showKeyring();
+            if (m_held)
+                press();
+        });
     }
     showKeyring();
     return false;
@@ -174,6 +182,8 @@ void FirstTest::showResult(const std::optional<DictationOutcome>& outcome)
 
 void FirstTest::cancel()
 {
+    m_held = false;
+    m_keysAsked = false;
     if (!m_recording)
         return;
     m_recording = false;

@@ -60,8 +60,8 @@ private:
     void start();
     void finish();
     void failToStart(const QString& text, const std::optional<DiagnosticsCode>& code);
-    /// Whether the keyring has answered. If not, it is asked again once for each press, and the text says why the
-    /// test waits.
+    /// Whether the keyring has answered. If not, it is asked again once for each press, the text says why the test
+    /// waits, and a press still held when the keys come starts the take.
     [[nodiscard]] bool haveKeys();
     void showKeyring();
     void stopMicrophone();
@@ -77,7 +77,10 @@ private:
     bool m_recording = false;
     std::shared_ptr<DictationRun> m_run;
     bool m_problemReported = false;
+    /// Between a press and its release or cancel.
+    bool m_held = false;
     bool m_keysAsked = false;
+    bool m_awaitingKeys = false;
     std::vector<float> m_levels = std::vector<float>(levelCount);
     /// Receives the take's partial text and levels, so that nothing still on its way reaches a later state.
     std::unique_ptr<QObject> m_news;

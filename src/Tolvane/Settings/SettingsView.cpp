@@ -53,8 +53,7 @@ void SettingsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The account and the keys are shown as they are once read.
-    if (!event->spontaneous())
-        m_state.needKeys();
+    m_state.needKeys();
     // Once the window has given the page its size, so that the section's place is known.
     QMetaObject::invokeMethod(this, &SettingsView::goToRequestedSection, Qt::QueuedConnection);
 }

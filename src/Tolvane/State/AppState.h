@@ -118,7 +118,7 @@ public:
     [[nodiscard]] AccountUsageModel& accountUsage();
 
     /// Runs `change` in the background, announces the keys as changed, and then passes on its answer if `receiver`
-    /// still lives. After a read that got no answer, the keys are read again too.
+    /// still lives. A change that the keyring took after a read that got no answer has the keys read again.
     void changeKeys(std::function<bool(const KeychainKeyStore&)> change, QObject* receiver,
                     std::function<void(bool)> done);
     /// Stores the token and switches to the account. When the keyring refuses, nothing changes.

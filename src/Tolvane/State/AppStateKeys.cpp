@@ -77,11 +77,14 @@ void AppState::changeKeys(std::function<bool(const KeychainKeyStore&)> change, Q
     runInBackground(
         this, [keys = keychain, change = std::move(change)](const std::stop_token&) { return change(*keys); },
         [this, alive = QPointer(receiver), done = std::move(done)](Result<bool> result) {
+            const bool changed = !result.error() && result.take();
             announceKeys();
-            // Storing keys is a use of them, and the keyring may answer now for those that it did not before.
-            needKeys();
+            // The keyring answers now, so it may for the keys that it did not answer for before. One that refused
+            // is not asked again at once, which could be another prompt.
+            if (changed)
+                needKeys();
             if (alive && done)
-                done(!result.error() && result.take());
+                done(changed);
         });
 }
 

@@ -119,9 +119,9 @@ TEST_F(FirstTestTest, ClosingTheWindowStopsTheMicrophone)
     EXPECT_TRUE(take(syntheticSpeechPCM(1s)).contains("tomorrow", Qt::CaseInsensitive));
 }
 
-TEST(FirstTestBeforeTheKeyring, EachPressAsksTheKeyringOnceAndSaysWhyNothingIsRecorded)
+TEST(FirstTestBeforeTheKeyring, EachPressAsksTheKeyringOnceAndAHeldOneRecordsOnceItAnswers)
 {
-    const PrivateDesktop desktop;
+    PrivateDesktop desktop;
     const StandIns services;
     AppState state;
     ASSERT_TRUE(waitFor([&] { return !state.readingKeys(); }));
@@ -137,10 +137,15 @@ TEST(FirstTestBeforeTheKeyring, EachPressAsksTheKeyringOnceAndSaysWhyNothingIsRe
     test.press();
     EXPECT_FALSE(state.readingKeys());
     test.release();
+    EXPECT_EQ(microphone->starts, 0);
+
+    desktop.startKeyring();
     test.press();
     EXPECT_TRUE(state.readingKeys());
+    ASSERT_TRUE(waitFor([&] { return test.isRecording(); }));
     test.release();
-    EXPECT_EQ(microphone->starts, 0);
+    EXPECT_TRUE(waitFor([&] { return !test.isFinishing(); }));
+    EXPECT_EQ(microphone->starts, 1);
     EXPECT_TRUE(stopBackgroundWork(30s));
 }
 

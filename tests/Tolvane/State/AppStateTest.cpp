@@ -110,10 +110,16 @@ TEST_F(AppStateTest, NothingIsDecidedFromAKeyringThatGaveNoAnswer)
     EXPECT_NE(state->notes->note(meeting)->stageMessage, noTranscriber);
     EXPECT_FALSE(TolvaneSettings::load().accountModeChosen);
 
-    // Each use reads it again.
+    // Each use reads it again, and what waits for the read runs once it ends, unless its receiver has gone.
     state->needKeys();
     EXPECT_TRUE(state->readingKeys());
+    QStringList ran;
+    auto gone = std::make_unique<QObject>();
+    state->whenKeysRead(gone.get(), [&] { ran.append("gone"); });
+    state->whenKeysRead(&*state, [&] { ran.append("state"); });
+    gone.reset();
     ASSERT_TRUE(waitFor([&] { return !state->readingKeys(); }));
+    EXPECT_EQ(ran, QStringList{"state"});
     EXPECT_TRUE(state->keyringUnanswered());
 
     // A change that the keyring takes shows that it answers now.
