@@ -14,6 +14,24 @@ using testing::Not;
 
 const QString sentence = "We meet at the studio on Friday.";
 
+/// The sentence has been typed into the editor and is the newest take in the history.
+void expectTypedAndKept(const Mousepad& editor)
+{
+    EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
+    const bool kept = waitFor([] { return !Application::history().empty(); });
+    EXPECT_TRUE(kept);
+    if (kept) {
+        EXPECT_EQ(Application::history().front().cleaned, sentence);
+    }
+}
+
+/// Starts it without waiting for the keyring, which is away or paused, and returns once the shortcut works.
+void startAheadOfTheKeyring(Application& app)
+{
+    app.start();
+    app.awaitLog("Hotkey event tap installed");
+}
+
 TEST(RealDictation, TheShortcutIsHeldTappedTwiceOrInterrupted)
 {
     Application app;
@@ -25,9 +43,7 @@ TEST(RealDictation, TheShortcutIsHeldTappedTwiceOrInterrupted)
     app.savePicture("dictating");
     EXPECT_TRUE(editor.isActive());
     app.keys->up(rightAlt);
-    EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
-    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
-    EXPECT_EQ(Application::history().front().cleaned, sentence);
+    expectTypedAndKept(editor);
     EXPECT_THAT(app.tray->menu(), Contains(sentence));
 
     // The tap is cancelled unheard, and the second press keeps the microphone open after its release.
@@ -206,17 +222,14 @@ TEST(RealDictation, ATakeSpokenBeforeTheKeyringAnswersIsWrittenOnceItDoes)
 {
     Application app;
     app.desktop.pauseKeyring();
-    app.start();
-    app.awaitLog("Hotkey event tap installed");
+    startAheadOfTheKeyring(app);
     const Mousepad editor;
 
     app.dictate(sentence);
     app.savePicture("waiting for the keyring");
     EXPECT_THAT(app.log(), Not(HasText("is missing")));
     app.desktop.resumeKeyring();
-    EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
-    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
-    EXPECT_EQ(Application::history().front().cleaned, sentence);
+    expectTypedAndKept(editor);
     EXPECT_EQ(app.quit(), 0);
 }
 
@@ -224,8 +237,7 @@ TEST(RealDictation, StartedAheadOfItsKeyringItTypesOnceTheKeyringRuns)
 {
     Application app;
     app.desktop.stopKeyring();
-    app.start();
-    app.awaitLog("Hotkey event tap installed");
+    startAheadOfTheKeyring(app);
     const Mousepad editor;
 
     app.dictate(sentence);
@@ -233,9 +245,7 @@ TEST(RealDictation, StartedAheadOfItsKeyringItTypesOnceTheKeyringRuns)
     app.savePicture("no answer from the keyring");
     app.desktop.startKeyring();
     app.dictate(sentence);
-    EXPECT_TRUE(waitFor([&] { return editor.text() == sentence; })) << editor.text();
-    ASSERT_TRUE(waitFor([] { return !Application::history().empty(); }));
-    EXPECT_EQ(Application::history().front().cleaned, sentence);
+    expectTypedAndKept(editor);
     EXPECT_EQ(app.quit(), 0);
 }
 
