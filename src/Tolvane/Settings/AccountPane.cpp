@@ -121,10 +121,7 @@ void AccountPane::useInviteCode()
             return;
         }
         m_invite->clear();
-        changeSettings(m_state, m_problem, [](TolvaneSettings& settings) {
-            settings.useOwnKeys = false;
-            settings.accountModeChosen = true;
-        });
+        changeSettings(m_state, m_problem, [](TolvaneSettings& settings) { settings.chooseAccountMode(false); });
         m_state.runFinalTranscripts(false);
         m_state.accountUsage().refresh(true);
     });

@@ -31,10 +31,8 @@ KeysPane::KeysPane(AppState& state)
     body()->addWidget(m_problem);
 
     connect(m_mode, &SegmentedPicker::picked, this, [this](const QString& mode) {
-        changeSettings(m_state, m_problem, [&](TolvaneSettings& settings) {
-            settings.useOwnKeys = mode == ownKeys;
-            settings.accountModeChosen = true;
-        });
+        changeSettings(m_state, m_problem,
+                       [&](TolvaneSettings& settings) { settings.chooseAccountMode(mode == ownKeys); });
     });
     connect(&state, &AppState::settingsChanged, this, &KeysPane::showKeys);
     showKeys();

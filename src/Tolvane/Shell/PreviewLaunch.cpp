@@ -58,10 +58,8 @@ QWidget* showRequested(AppState& state, OverlayController& overlay, Windows& win
         return showMeeting(*name, windows);
     if (PreviewData::value("--onboarding")) {
         // Chosen here, so that the first run's own choice does not override it once the keyring has answered.
-        state.editSettings([](TolvaneSettings& settings) {
-            settings.useOwnKeys = PreviewData::has("--own-keys");
-            settings.accountModeChosen = true;
-        });
+        state.editSettings(
+            [](TolvaneSettings& settings) { settings.chooseAccountMode(PreviewData::has("--own-keys")); });
         return &windows.showOnboarding();
     }
     return showDashboard(state, windows);

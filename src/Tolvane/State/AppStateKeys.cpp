@@ -99,10 +99,7 @@ void AppState::saveSession(const QString& token, QObject* receiver, std::functio
     };
     changeKeys(store, this, [this, alive = QPointer(receiver), done = std::move(done)](bool stored) {
         if (stored) {
-            editSettings([](TolvaneSettings& settings) {
-                settings.useOwnKeys = false;
-                settings.accountModeChosen = true;
-            });
+            editSettings([](TolvaneSettings& settings) { settings.chooseAccountMode(false); });
             runFinalTranscripts(false);
         }
         if (alive)
@@ -170,10 +167,8 @@ void AppState::chooseAccountMode()
     // Without an account service to sign in to, the user's own keys are the only way that can work.
     const bool hasService = ServiceAddresses::current().namesAccountService ||
                             (!m_settings.proxyURL.isEmpty() && TolvaneFactory::accountBaseURL(m_settings));
-    editSettings([&](TolvaneSettings& settings) {
-        settings.useOwnKeys = !hasCredential(*keychain) && (!hasService || missingRequiredKeys().empty());
-        settings.accountModeChosen = true;
-    });
+    const bool ownKeys = !hasCredential(*keychain) && (!hasService || missingRequiredKeys().empty());
+    editSettings([&](TolvaneSettings& settings) { settings.chooseAccountMode(ownKeys); });
 }
 
 void AppState::announceKeys()

@@ -60,6 +60,13 @@ struct TolvaneSettings {
 
     [[nodiscard]] static bool developerToolsUnlocked(const QSettings& defaults);
     void applyDeveloperLock(bool unlocked) { developerMode = developerMode && unlocked; }
+    /// Settles the account mode: once the user has picked one, or the first run has chosen from the keyring, no
+    /// later choice from the keyring is made.
+    void chooseAccountMode(bool ownKeys)
+    {
+        useOwnKeys = ownKeys;
+        accountModeChosen = true;
+    }
 
     bool operator==(const TolvaneSettings&) const = default;
 
